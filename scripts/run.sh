@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds CORKWISE and starts it from its own folder,
+# where its twelve data files live (default ~/CORKWISE, or $CORKWISE_HOME).
+# A rebuild never touches that folder.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$here/scripts/install-deps.sh"
+build="$here/build"
+home="${CORKWISE_HOME:-$HOME/CORKWISE}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target corkwise
+mkdir -p "$home"
+cmake --install "$build" --prefix "$home" --component Unspecified >/dev/null
+cd "$home"
+exec ./corkwise "$@"
