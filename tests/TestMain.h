@@ -4,6 +4,7 @@
 // directory and the program's folder, so that nothing a test does touches
 // the user's files or the build tree.
 #include "platform/Application.h"
+#include "platform/Startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@ private:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);  \
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());                    \
         platform::TApplication app(argc, argv);                                         \
+        platform::InitializeBoardApplication();                                         \
         ScopedWorkFolder work;                                                          \
         TestClass tc;                                                                   \
         return QTest::qExec(&tc, argc, argv);                                           \

@@ -1,0 +1,47 @@
+#pragma once
+// Drop-down with an editable field. While Sorted, entries keep alphabetical
+// order (letter case ignored, the user's locale), each taking its place when
+// added. OnClick comes when the user picks an entry from the list.
+#include "platform/core/TColor.h"
+
+#include <QComboBox>
+
+class TComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor c);
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool on);
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    int AddItem(const QString& text);  // returns the index it took
+    void DeleteItem(int index);        // outside the list: nothing
+
+signals:
+    void OnClick();
+    void OnKeyPress(QChar& ch);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int sortedPlace(const QString& text) const;
+    void applyColors();
+    TColor color_ = clWindow;
+    TColor fontColor_ = clWindowText;
+    bool sorted_ = false;
+};

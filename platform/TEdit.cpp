@@ -1,0 +1,96 @@
+#include "platform/TEdit.h"
+
+#include "platform/SystemColors.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+// Turns whatever enters the field into capitals; typed and pasted text pass
+// through validate(), and so does text set by code.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = TEdit::ToUpperKeepLength(input);
+        return Acceptable;
+    }
+};
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMouseTracking(true);
+    applyColors();
+}
+
+QString TEdit::ToUpperKeepLength(const QString& s) {
+    QString out = s;
+    for (QChar& c : out)
+        c = c.toUpper();
+    return out;
+}
+
+void TEdit::SetText(const QString& t) {
+    const QString value = upperCase_ ? ToUpperKeepLength(t) : t;
+    if (value != text())
+        setText(value);
+}
+
+void TEdit::SetColor(TColor c) {
+    color_ = c;
+    applyColors();
+}
+
+void TEdit::SetFontColor(TColor c) {
+    fontColor_ = c;
+    applyColors();
+}
+
+void TEdit::SetUpperCase(bool on) {
+    upperCase_ = on;
+    if (on) {
+        setValidator(new UpperCaseValidator(this));
+        SetText(text());
+    } else {
+        setValidator(nullptr);
+    }
+}
+
+void TEdit::applyColors() {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ColorToRGB(color_));
+    p.setColor(QPalette::Text, ColorToRGB(fontColor_));
+    setPalette(p);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    emit OnDblClick();
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* e) {
+    QLineEdit::mouseMoveEvent(e);
+    emit OnMouseMove(e->modifiers(), int(e->position().x()), int(e->position().y()));
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e) {
+    const QString typed = e->text();
+    if (typed.size() == 1 && (typed[0].isPrint() || typed[0] == QChar(8))) {
+        QChar ch = typed[0];
+        emit OnKeyPress(ch);
+        if (ch.isNull())
+            return;  // the filter dropped it
+        if (ch != typed[0]) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
+            QLineEdit::keyPressEvent(&changed);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    int key = e->key();
+    emit OnKeyUp(key, e->modifiers());
+}

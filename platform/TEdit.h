@@ -1,0 +1,50 @@
+#pragma once
+// One-line edit field with the platform edit's habits: an optional upper-case
+// mode in which every character that enters (typed, pasted or set by code) is
+// a capital, a key filter that may change or drop a typed character, and
+// setting the text it already holds doing nothing.
+#include "platform/core/TColor.h"
+
+#include <QLineEdit>
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool UpperCase READ UpperCase WRITE SetUpperCase)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text);
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor c);
+    bool UpperCase() const { return upperCase_; }
+    void SetUpperCase(bool on);
+
+    // Capitals as the field makes them: character by character, so the
+    // length (and the caret) never changes.
+    static QString ToUpperKeepLength(const QString& s);
+
+signals:
+    void OnDblClick();
+    void OnMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
+    void OnKeyPress(QChar& ch);
+    void OnKeyUp(int& key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void applyColors();
+    TColor color_ = clWindow;
+    TColor fontColor_ = clWindowText;
+    bool upperCase_ = false;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// The item list: a list box with extended multi-selection, a focus item apart
+// from the selection, an optional sorted mode and an automatic drag that
+// reorders items within the list.
+//
+// Events:
+//   OnClick      every change of selection or focus item the user makes with
+//                mouse or keyboard, one per user action; changes the program
+//                makes through the methods below raise none.
+//   OnDblClick   a double click of the left button.
+//   OnKeyDown    before the list's own key handling, which runs afterwards in
+//                any case (a handler never consumes the key). The key is the
+//                virtual-key number (see VirtualKey): Delete 46, letters 65-90...
+//   OnDragOver / OnDragDrop   during and at the end of an automatic drag, with
+//                client coordinates of the list under the pointer.
+//   OnMouseMove  every mouse move over the list.
+#include "platform/core/TColor.h"
+
+#include <QCollator>
+#include <QListWidget>
+#include <QPersistentModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+
+class QMenu;
+
+namespace platform {
+// The virtual-key number for a Qt key code: letters and digits as their
+// capital ASCII code, Delete 46, Insert 45, arrows 37-40 and so on; 0 for a
+// key without one.
+int VirtualKey(int qtKey);
+} // namespace platform
+
+class TListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool MultiSelect READ MultiSelect WRITE SetMultiSelect)
+    Q_PROPERTY(bool AutoDrag READ AutoDrag WRITE SetAutoDrag)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+    ~TListBox() override;
+
+    // Items
+    int Count() const;
+    QString Item(int i) const;               // raises "List index out of bounds (%d)"
+    void SetItem(int i, const QString& text);
+    QStringList Items() const;
+    void SetItems(const QStringList& lines);
+    int Add(const QString& text);             // index of the new item
+    void Insert(int i, const QString& text);
+    void Delete(int i);                       // outside the list: nothing
+    void Clear();
+    void Move(int from, int to);              // to = -1: last
+
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool on);
+
+    // Focus item and selection
+    int ItemIndex() const;
+    void SetItemIndex(int i);
+    bool Selected(int i) const;
+    void SetSelected(int i, bool on);
+    int SelCount() const;
+
+    int TopIndex() const;
+    void SetTopIndex(int i);
+    int ItemAtPos(QPoint pos, bool existing) const;
+
+    // Properties
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor c);
+    bool MultiSelect() const;
+    void SetMultiSelect(bool on);
+    bool AutoDrag() const { return autoDrag_; }
+    void SetAutoDrag(bool on) { autoDrag_ = on; }
+
+    void SetPopupMenu(QMenu* menu) { popup_ = menu; }
+    QMenu* PopupMenu() const { return popup_; }
+
+    // True while an automatic drag runs (between the threshold and the drop).
+    bool Dragging() const { return dragging_; }
+
+    // The state OnDragOver reports.
+    enum DragState { DragEnter = 0, DragLeave = 1, DragMove = 2 };
+
+signals:
+    void OnClick();
+    void OnDblClick();
+    void OnKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void OnDragOver(QObject* source, int x, int y, int state, bool& accept);
+    void OnDragDrop(QObject* source, int x, int y);
+    void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QModelIndex Index(int row) const;
+    int SortedPlace(const QString& text) const;
+    int RowHeightAndTop(int* firstTop) const;
+    int VisibleRows() const;
+    int RowAt(QPoint pos) const;                // nearest row, -1 in an empty list
+    void SetCurrent(int row);                    // focus only, selection untouched
+    void SelectOnly(int row);
+    void SelectRange(int from, int to, bool keepOthers);
+    void PressSelect(int row, Qt::KeyboardModifiers mods);
+    bool Navigate(QKeyEvent* e);
+    void EnsureCurrent();
+    void PrepareLayout() const;
+    void ApplyColors();
+    template <class F> void UserAction(F&& change, bool alwaysClick);
+
+    void Arm(QPoint pos, bool clicked);
+    void StartDrag();
+    void UpdateDrag(QPoint globalPos);
+    void FinishDrag(QPoint globalPos, bool cancelled);
+    void PlainClickAt(QPoint pos, bool alwaysClick);
+    TListBox* ListAt(QPoint globalPos) const;
+
+    TColor color_;
+    TColor fontColor_;
+    bool sorted_ = false;
+    bool autoDrag_ = false;
+    QMenu* popup_ = nullptr;
+    QCollator collator_;
+    QPersistentModelIndex anchor_;
+    bool changed_ = false;  // selection or focus changed since the user action began
+
+    // Automatic drag
+    bool armed_ = false;           // left button down, drag not yet started
+    bool pressClicked_ = false;    // the press that armed it raised OnClick already
+    bool dragging_ = false;
+    QPoint pressPos_;
+    QPointer<TListBox> dragTarget_;
+    bool dragAccept_ = false;
+    QPoint lastDragPos_;  // global
+};

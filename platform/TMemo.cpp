@@ -1,0 +1,200 @@
+#include "platform/TMemo.h"
+
+#include "platform/SystemColors.h"
+#include "platform/core/Errors.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+const QString kBreak = QStringLiteral("\r\n");
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), fontColor_(clWindowText) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ApplyColors();
+}
+
+TMemo::~TMemo() = default;
+
+// ---------------------------------------------------------------------------
+// Text model: one block of the document per line. A text that ends with a
+// line break ends with an empty block.
+
+QString TMemo::Text() const {
+    // Raw text: non-breaking spaces stay what they are.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, kBreak);
+    return text;
+}
+
+void TMemo::SetText(const QString& text) {
+    setPlainText(text);  // CR LF, LF and CR each end a line
+}
+
+QStringList TMemo::Lines() const {
+    QStringList lines;
+    const int n = LineCount();
+    lines.reserve(n);
+    QTextBlock block = document()->firstBlock();
+    for (int i = 0; i < n; ++i, block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+int TMemo::LineCount() const {
+    const int blocks = document()->blockCount();
+    // The empty block after a final line break is not a line of its own.
+    return document()->lastBlock().length() == 1 ? blocks - 1 : blocks;
+}
+
+QString TMemo::Line(int i) const {
+    if (i < 0 || i >= LineCount())
+        platform::RaiseListIndex(i);
+    return document()->findBlockByNumber(i).text();
+}
+
+bool TMemo::EndsWithLineBreak() const {
+    return document()->blockCount() > 1 && document()->lastBlock().length() == 1;
+}
+
+// ---------------------------------------------------------------------------
+// Offsets: the document counts one position per line break, the text two.
+
+int TMemo::FromDocPos(int pos) const {
+    const QTextBlock block = document()->findBlock(pos);
+    return pos + (block.isValid() ? block.blockNumber() : document()->blockCount() - 1);
+}
+
+int TMemo::ToDocPos(int offset) const {
+    if (offset <= 0)
+        return 0;
+    // The last line whose start (in text offsets) is at or before offset.
+    const QTextDocument* doc = document();
+    int lo = 0, hi = doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= offset)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(lo);
+    const int column = std::min(offset - (block.position() + lo), block.length() - 1);
+    return block.position() + column;
+}
+
+int TMemo::SelStart() const { return FromDocPos(textCursor().selectionStart()); }
+
+int TMemo::SelLength() const {
+    const QTextCursor c = textCursor();
+    return FromDocPos(c.selectionEnd()) - FromDocPos(c.selectionStart());
+}
+
+void TMemo::SetSelStart(int offset) {
+    QTextCursor c = textCursor();
+    c.setPosition(ToDocPos(offset));
+    setTextCursor(c);
+}
+
+void TMemo::SetSelLength(int length) {
+    const int start = SelStart();
+    QTextCursor c = textCursor();
+    c.setPosition(ToDocPos(start));
+    c.setPosition(ToDocPos(std::max(0, start + length)), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+int TMemo::LineFromOffset(int offset) const {
+    return document()->findBlock(ToDocPos(offset)).blockNumber();
+}
+
+int TMemo::LineStart(int line) const {
+    if (line < 0 || line >= document()->blockCount())
+        return -1;
+    return document()->findBlockByNumber(line).position() + line;
+}
+
+// ---------------------------------------------------------------------------
+
+void TMemo::AppendText(const QString& text) {
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(text);
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+void TMemo::ScrollCaretIntoView() { ensureCursorVisible(); }
+
+// ---------------------------------------------------------------------------
+// Properties
+
+void TMemo::SetColor(TColor c) {
+    color_ = c;
+    ApplyColors();
+}
+
+void TMemo::SetFontColor(TColor c) {
+    fontColor_ = c;
+    ApplyColors();
+}
+
+void TMemo::ApplyColors() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, ColorToRGB(color_));
+    pal.setColor(QPalette::Text, ColorToRGB(fontColor_));
+    setPalette(pal);
+}
+
+bool TMemo::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+
+void TMemo::SetWordWrap(bool on) {
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+bool TMemo::event(QEvent* e) {
+    if (e->type() == QEvent::ApplicationPaletteChange)
+        ApplyColors();  // system colours follow the palette
+    return QPlainTextEdit::event(e);
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+void TMemo::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(mapFromGlobal(e->globalPosition().toPoint())))
+        emit OnClick();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e) {
+    const QString text = e->text();
+    if (text.size() != 1) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    QChar ch = text.front();
+    const QChar given = ch;
+    emit OnKeyPress(ch);
+    if (ch.isNull()) {
+        e->accept();  // dropped
+        return;
+    }
+    if (ch == given) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    // A printable replacement is typed as itself, whatever key brought it.
+    const int key = ch.isPrint() ? int(Qt::Key_unknown) : e->key();
+    QKeyEvent changed(e->type(), key, e->modifiers(), QString(ch), e->isAutoRepeat(), ushort(e->count()));
+    QPlainTextEdit::keyPressEvent(&changed);
+    e->setAccepted(changed.isAccepted());
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The multi-line text field with the platform's text model: lines joined by
+// CR LF, and every offset (SelStart, SelLength, LineStart) counting each line
+// break as two characters. Text() gives the text exactly as a file holds it,
+// with or without a final line break.
+//
+// Events: OnClick on a left-button click; OnKeyPress for every character
+// typed, before it enters (a handler may change it; a null character drops it).
+#include "platform/core/TColor.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
+
+    QString Text() const;
+    void SetText(const QString& text);
+    QStringList Lines() const;
+    int LineCount() const;
+    QString Line(int i) const;                // raises "List index out of bounds (%d)"
+
+    int SelStart() const;
+    void SetSelStart(int offset);
+    int SelLength() const;
+    void SetSelLength(int length);
+
+    int LineFromOffset(int offset) const;
+    int LineStart(int line) const;
+
+    // Adds the text at the end without rebuilding the rest; the caret then
+    // stands after it, in view.
+    void AppendText(const QString& text);
+    bool EndsWithLineBreak() const;
+    void ScrollCaretIntoView();
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor c);
+    bool WordWrap() const;
+    void SetWordWrap(bool on);
+
+signals:
+    void OnClick();
+    void OnKeyPress(QChar& ch);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    int ToDocPos(int offset) const;
+    int FromDocPos(int pos) const;
+    void ApplyColors();
+
+    TColor color_;
+    TColor fontColor_;
+};

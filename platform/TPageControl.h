@@ -1,0 +1,57 @@
+#pragma once
+// Page control with a tab strip. OnChange runs only for a change the user
+// makes on the tab strip (a click on a tab, the arrow keys on the strip,
+// Ctrl+Tab and Ctrl+Shift+Tab); selecting a page from code runs nothing.
+// With OwnerDraw the window paints each tab itself through OnDrawTab, and a
+// tab is as wide as its caption.
+#include <QTabBar>
+#include <QTabWidget>
+
+class TPageControl;
+
+class TOwnerTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TOwnerTabBar(TPageControl* owner);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    TPageControl* owner_;
+};
+
+class TPageControl : public QTabWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool OwnerDraw READ OwnerDraw WRITE SetOwnerDraw)
+
+public:
+    explicit TPageControl(QWidget* parent = nullptr);
+
+    int ActivePageIndex() const { return currentIndex(); }
+    void SetActivePageIndex(int index);  // a change by the program: no OnChange
+    QWidget* Page(int index) const { return widget(index); }
+    int PageCount() const { return count(); }
+    QString TabCaption(int index) const { return tabText(index); }
+    void SetTabCaption(int index, const QString& caption);
+
+    bool OwnerDraw() const { return ownerDraw_; }
+    void SetOwnerDraw(bool on);
+
+    // Padding around a caption inside its tab, in pixels.
+    static constexpr int TabPaddingX = 5;
+    static constexpr int TabPaddingY = 3;
+
+signals:
+    void OnChange();
+    // Paint one tab: the painter is prepared with the control's font.
+    void OnDrawTab(QPainter& painter, int index, const QRect& rect, bool active);
+
+private:
+    friend class TOwnerTabBar;
+    TOwnerTabBar* bar_;
+    bool ownerDraw_ = false;
+    bool programChange_ = false;
+};

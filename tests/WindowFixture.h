@@ -1,0 +1,104 @@
+#pragma once
+// Helpers for tests that drive the real window: data files written into a
+// fresh folder, errors and questions caught instead of shown, sounds
+// recorded instead of played.
+#include "TestMain.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Sound.h"
+#include "window/KALDENS.h"
+
+#include <QFile>
+#include <memory>
+
+class RecordingPlayer : public platform::ISoundPlayer {
+public:
+    void PlayAsync(int soundIndex) override { played.append(soundIndex); }
+    QList<int> played;
+};
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+// Fourteen valid settings lines, joined as the file holds them.
+inline QByteArray SettingsBytes(const QStringList& overrides = {}, int from = 0) {
+    QStringList lines = {"22", "22", "", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5",
+                         "Georgia", "-2147483643", "-2147483640", "", "", "MARQUEE"};
+    for (int i = 0; i < overrides.size(); ++i) {
+        if (from + i < lines.size())
+            lines[from + i] = overrides[i];
+        else
+            lines.append(overrides[i]);
+    }
+    QByteArray out;
+    for (const QString& l : lines)
+        out += l.toLatin1() + "\r\n";
+    return out;
+}
+
+// A complete, valid set of the twelve data files in `folder`.
+inline void WriteValidDataSet(const QString& folder) {
+    const char* lists[] = {"FIRST.KLD", "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD",
+                           "SIXTH.KLD", "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD"};
+    for (const char* name : lists)
+        WriteBytes(folder + "/" + name, QByteArray());
+    WriteBytes(folder + "/REC.CON", SettingsBytes());
+    WriteBytes(folder + "/VIPS.TXT", QByteArray());
+    WriteBytes(folder + "/Tenth.kld", QByteArray());
+}
+
+// The window under test with everything it reports captured.
+class WindowUnderTest {
+public:
+    WindowUnderTest() {
+        platform::SetErrorSink([this](const QString& text) { errors << text; });
+        platform::SetMessageDlgAnswerer([this](const QString& text) {
+            questions << text;
+            return answer;
+        });
+        platform::SetSoundPlayer(&player);
+    }
+    ~WindowUnderTest() {
+        form.reset();
+        platform::SetErrorSink({});
+        platform::SetMessageDlgAnswerer({});
+        platform::SetSoundPlayer(nullptr);
+    }
+
+    TMWform* create() {
+        form = std::make_unique<TMWform>();
+        return form.get();
+    }
+    // Created, shown and activated, as at a real start.
+    TMWform* start() {
+        create();
+        form->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return form.get();
+    }
+    // Start and enter the (empty or given) password.
+    TMWform* startUncovered() {
+        start();
+        form->prompt->SetText(form->passhold->Text());
+        form->permit->Click();
+        return form.get();
+    }
+    void destroy() { form.reset(); }
+
+    std::unique_ptr<TMWform> form;
+    QStringList errors;
+    QStringList questions;
+    platform::ModalResult answer = platform::mrYes;
+    RecordingPlayer player;
+};

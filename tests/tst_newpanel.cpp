@@ -1,0 +1,303 @@
+// The framed panel: rings, fill, caption band and clipping, drawn into an
+// image and probed pixel by pixel; repaint requests; mouse signals.
+#include "TestMain.h"
+
+#include "controls/Bevel.h"
+#include "controls/NewPanel.h"
+#include "platform/SystemColors.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QSignalSpy>
+
+namespace {
+
+using Ring = QPair<QRgb, QRgb>; // top colour, bottom colour
+using Rings = QList<Ring>;
+
+const QColor PalLight(250, 250, 240);
+const QColor PalDark(100, 90, 80);
+const QColor PalButton(210, 205, 200);
+const QColor PalText(10, 20, 30);
+
+QRgb Rgb(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb(); }
+
+QImage Render(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A font whose line height is h pixels, drawn without smoothing, so that a
+// caption of full blocks fills its text band exactly.
+QFont FontWithLineHeight(int h) {
+    for (int px = 6; px <= 60; ++px) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(px);
+        f.setStyleStrategy(QFont::NoAntialias);
+        if (QFontMetrics(f).height() == h)
+            return f;
+    }
+    return QFont();
+}
+
+const QString Block = QString(QChar(0x2588));
+
+// The bounding box of the pixels of colour c inside area.
+QRect InkBox(const QImage& img, QRgb c, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == c)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class TestNewPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QPalette pal = QApplication::palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Light, PalLight);
+            pal.setColor(group, QPalette::Dark, PalDark);
+            pal.setColor(group, QPalette::Button, PalButton);
+            pal.setColor(group, QPalette::Text, PalText);
+        }
+        QApplication::setPalette(pal);
+    }
+
+    void rings_data() {
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("inner");
+        QTest::addColumn<int>("bevelWidth");
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<bool>("ownColours"); // black, yellow/blue or the defaults
+        QTest::addColumn<Rings>("rings");     // from the edge inwards
+        QTest::addColumn<QRgb>("fill");
+
+        const QRgb light = PalLight.rgb(), dark = PalDark.rgb(), face = PalButton.rgb();
+        const QRgb hl = Rgb(clYellow), sh = Rgb(clBlue), red = Rgb(clRed), black = Rgb(clBlack);
+        const Ring raised{hl, sh}, lowered{sh, hl}, border{red, red};
+        QTest::newRow("defaults: one raised ring in system colours")
+            << int(TNewPanel::bvRaised) << int(TNewPanel::bvNone) << 1 << 0 << false
+            << Rings{{light, dark}} << face;
+        QTest::newRow("black colours, raised and lowered of width 3: six black rings")
+            << int(TNewPanel::bvRaised) << int(TNewPanel::bvLowered) << 3 << 0 << true
+            << Rings(6, Ring{black, black}) << red;
+        QTest::newRow("bvSpace is drawn raised")
+            << int(TNewPanel::bvSpace) << int(TNewPanel::bvNone) << 1 << 0 << true << Rings{raised}
+            << red;
+        QTest::newRow("bvLowered is drawn sunken")
+            << int(TNewPanel::bvLowered) << int(TNewPanel::bvNone) << 2 << 0 << true
+            << Rings{lowered, lowered} << red;
+        QTest::newRow("border of 2 moves the inner bevel two pixels in")
+            << int(TNewPanel::bvRaised) << int(TNewPanel::bvLowered) << 1 << 2 << true
+            << Rings{raised, border, border, lowered} << red;
+        QTest::newRow("no outer bevel: the inner one starts at the edge")
+            << int(TNewPanel::bvNone) << int(TNewPanel::bvRaised) << 1 << 0 << true << Rings{raised}
+            << red;
+        QTest::newRow("no outer bevel, border 2, then the inner bevel")
+            << int(TNewPanel::bvNone) << int(TNewPanel::bvRaised) << 2 << 2 << true
+            << Rings{border, border, raised, raised} << red;
+        QTest::newRow("no bevels: fill to the edge")
+            << int(TNewPanel::bvNone) << int(TNewPanel::bvNone) << 1 << 0 << true << Rings{} << red;
+    }
+
+    void rings() {
+        QFETCH(int, outer);
+        QFETCH(int, inner);
+        QFETCH(int, bevelWidth);
+        QFETCH(int, borderWidth);
+        QFETCH(bool, ownColours);
+        QFETCH(Rings, rings);
+        QFETCH(QRgb, fill);
+
+        TNewPanel panel;
+        panel.SetBevelOuter(outer);
+        panel.SetBevelInner(inner);
+        panel.SetBevelWidth(bevelWidth);
+        panel.SetBorderWidth(borderWidth);
+        if (ownColours) {
+            const bool black = rings.size() == 6;
+            panel.SetBevelHighlightColor(black ? clBlack : clYellow);
+            panel.SetBevelShadowColor(black ? clBlack : clBlue);
+            panel.SetColor(clRed);
+        }
+        QCOMPARE(panel.size(), QSize(185, 41));
+        const QImage img = Render(panel);
+        const int W = img.width(), H = img.height();
+        for (int i = 0; i < rings.size(); ++i) {
+            const auto [top, bottom] = rings.at(i);
+            const int l = i, t = i, r = W - 1 - i, b = H - 1 - i;
+            QCOMPARE(img.pixel(l, t), top);           // top-left corner
+            QCOMPARE(img.pixel(r - 1, t), top);       // top row up to its last pixel
+            QCOMPARE(img.pixel(r, t), bottom);        // top-right corner
+            QCOMPARE(img.pixel(l, b - 1), top);       // left column up to its last pixel
+            QCOMPARE(img.pixel(l, b), bottom);        // bottom-left corner
+            QCOMPARE(img.pixel(r, b), bottom);        // bottom-right corner
+            QCOMPARE(img.pixel(W / 2, t), top);
+            QCOMPARE(img.pixel(l, H / 2), top);
+            QCOMPARE(img.pixel(W / 2, b), bottom);
+            QCOMPARE(img.pixel(r, H / 2), bottom);
+        }
+        const int n = int(rings.size());
+        const QRect inside(n, n, W - 2 * n, H - 2 * n);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                QCOMPARE(img.pixel(x, y), fill);
+    }
+
+    void systemColoursFollowThePalette() {
+        TNewPanel panel;
+        QCOMPARE(Render(panel).pixel(0, 0), PalLight.rgb());
+        const QPalette saved = QApplication::palette();
+        QPalette pal = saved;
+        pal.setColor(QPalette::Light, QColor(1, 2, 3));
+        pal.setColor(QPalette::Button, QColor(4, 5, 6));
+        QApplication::setPalette(pal);
+        const QImage img = Render(panel);
+        QApplication::setPalette(saved);
+        QCOMPARE(img.pixel(0, 0), qRgb(1, 2, 3));
+        QCOMPARE(img.pixel(20, 20), qRgb(4, 5, 6));
+    }
+
+    void captionBand_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("bevelWidth");
+        QTest::addColumn<int>("inner");
+        QTest::addColumn<QRect>("ink"); // expected (x, y, width, height)
+        QTest::addColumn<bool>("exact"); // only the box's rows and the given edge are exact
+
+        const QString wide = Block.repeated(40);
+        // Fill (1, 1, 184, 40), band (1, 14, 184, 27): a caption wider than the
+        // band covers it all and is cut at its edges.
+        QTest::newRow("wide caption fills the band exactly")
+            << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13)
+            << true;
+        QTest::newRow("wide caption, right justified")
+            << int(TNewPanel::taRightJustify) << wide << 1 << int(TNewPanel::bvNone)
+            << QRect(1, 14, 183, 13) << true;
+        QTest::newRow("six rings: band (6, 14, 179, 27)")
+            << int(TNewPanel::taLeftJustify) << wide << 3 << int(TNewPanel::bvLowered)
+            << QRect(6, 14, 173, 13) << true;
+        QTest::newRow("a line break shows the first line only")
+            << int(TNewPanel::taLeftJustify) << wide + "\n" + wide << 1 << int(TNewPanel::bvNone)
+            << QRect(1, 14, 183, 13) << true;
+        QTest::newRow("left justified starts at the band's left edge")
+            << int(TNewPanel::taLeftJustify) << Block << 1 << int(TNewPanel::bvNone)
+            << QRect(1, 14, 0, 13) << false;
+        QTest::newRow("right justified ends at the band's right edge")
+            << int(TNewPanel::taRightJustify) << Block << 1 << int(TNewPanel::bvNone)
+            << QRect(184, 14, 0, 13) << false;
+    }
+
+    void captionBand() {
+        QFETCH(int, alignment);
+        QFETCH(QString, caption);
+        QFETCH(int, bevelWidth);
+        QFETCH(int, inner);
+        QFETCH(QRect, ink);
+        QFETCH(bool, exact);
+        const QFont font = FontWithLineHeight(13);
+        if (QFontMetrics(font).height() != 13)
+            QSKIP("no font with a line height of 13 pixels");
+
+        TNewPanel panel;
+        panel.setFont(font);
+        panel.SetColor(clRed);
+        panel.SetFontColor(clBlue);
+        panel.SetBevelWidth(bevelWidth);
+        panel.SetBevelInner(inner);
+        panel.SetAlignment(alignment);
+        panel.SetCaption(caption);
+        const QImage img = Render(panel);
+        const QRect box = InkBox(img, Rgb(clBlue), img.rect());
+        QCOMPARE(box.top(), ink.top());
+        QCOMPARE(box.bottom(), ink.bottom());
+        if (exact) {
+            QCOMPARE(box, ink);
+        } else if (ink.width() == 0 && alignment == TNewPanel::taRightJustify) {
+            QCOMPARE(box.right() + 1, ink.left());
+        } else {
+            QCOMPARE(box.left(), ink.left());
+        }
+    }
+
+    void repaintRequestedAlsoForAnUnchangedColour_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::newRow("BevelShadowColor") << QByteArray("BevelShadowColor");
+        QTest::newRow("BevelHighlightColor") << QByteArray("BevelHighlightColor");
+    }
+
+    void repaintRequestedAlsoForAnUnchangedColour() {
+        QFETCH(QByteArray, property);
+        QWidget window;
+        window.resize(300, 100);
+        auto* panel = new TNewPanel(&window);
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        panel->installEventFilter(&counter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(counter.paints > 0);
+        QCoreApplication::processEvents();
+        const int before = counter.paints;
+        const QVariant value = panel->property(property);
+        QVERIFY(panel->setProperty(property, value));
+        QCOMPARE(panel->property(property), value);
+        QTRY_VERIFY(counter.paints > before);
+    }
+
+    void mouseSignals() {
+        QWidget window;
+        window.resize(300, 100);
+        auto* panel = new TNewPanel(&window);
+        panel->move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicks(panel, &TNewPanel::OnClick);
+        QSignalSpy doubles(panel, &TNewPanel::OnDblClick);
+        QSignalSpy downs(panel, &TNewPanel::OnMouseDown);
+        QSignalSpy moves(panel, &TNewPanel::OnMouseMove);
+        QWindow* win = window.windowHandle();
+
+        QTest::mouseMove(win, QPoint(15, 17));
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last().at(1).toInt(), 5);
+        QCOMPARE(moves.last().at(2).toInt(), 7);
+
+        QTest::mouseClick(win, Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 20));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(downs.size(), 1);
+        QCOMPARE(downs.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+        QCOMPARE(downs.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+        QCOMPARE(downs.at(0).at(2).toInt(), 20);
+        QCOMPARE(downs.at(0).at(3).toInt(), 10);
+
+        // Released outside: no click.
+        QTest::mousePress(win, Qt::LeftButton, {}, QPoint(30, 20));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(250, 80));
+        QCOMPARE(clicks.size(), 1);
+
+        // A double click: one click, one double click.
+        clicks.clear();
+        QTest::mouseDClick(win, Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(doubles.size(), 1);
+
+        // The right button gives no click.
+        QTest::mouseClick(win, Qt::RightButton, {}, QPoint(30, 20));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(downs.last().at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    }
+};
+
+CORKWISE_TEST_MAIN(TestNewPanel)
+#include "tst_newpanel.moc"

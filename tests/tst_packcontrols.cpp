@@ -1,0 +1,668 @@
+// The stand-ins for the window's bought-in controls: the marquee, the font
+// picker, the link label, the captioned shapes, the banner, the frames, the
+// calendar, and the font mapping.
+#include "TestMain.h"
+
+#include "platform/Fonts.h"
+#include "platform/SystemColors.h"
+#include "platform/TLMDFontComboBox.h"
+#include "platform/TLMDScrollText.h"
+#include "platform/TLMDShapeControl.h"
+#include "platform/TMonthCalendar.h"
+#include "platform/TPJHotLabel.h"
+#include "platform/TShape.h"
+#include "platform/TjvShape.h"
+#include "platform/TktMultiBevel.h"
+
+#include <QAbstractItemView>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QProxyStyle>
+#include <QSignalSpy>
+#include <QStyle>
+#include <cmath>
+
+namespace {
+
+QImage Render(QWidget& w) {
+    QImage img(w.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+bool Near(QColor a, QColor b, int tolerance = 24) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The pixels of one colour: how many, their mean, their spread and how x
+// and y vary together (negative: rising to the right on the screen).
+struct Blob {
+    int count = 0;
+    double meanX = 0, meanY = 0;
+    int top = 0, bottom = -1;
+    double covXY = 0;
+};
+
+Blob FindColour(const QImage& img, QColor colour, int tolerance = 40) {
+    Blob b;
+    b.top = img.height();
+    double sx = 0, sy = 0, sxy = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.alpha() < 200 || !Near(c, colour, tolerance))
+                continue;
+            ++b.count;
+            sx += x;
+            sy += y;
+            sxy += double(x) * y;
+            b.top = std::min(b.top, y);
+            b.bottom = std::max(b.bottom, y);
+        }
+    if (b.count > 0) {
+        b.meanX = sx / b.count;
+        b.meanY = sy / b.count;
+        b.covXY = sxy / b.count - b.meanX * b.meanY;
+    }
+    return b;
+}
+
+} // namespace
+
+class PackControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void marqueeSequence_data();
+    void marqueeSequence();
+    void marqueeMovesInItsDirection_data();
+    void marqueeMovesInItsDirection();
+    void marqueeTimerOnlyWhileScrollingAndShown();
+    void marqueeLineEdits();
+
+    void fontPickerListsScalableFamiliesSorted();
+    void fontPickerRaisesChangeOnlyForTheUser();
+
+    void hotLabelOpens_data();
+    void hotLabelOpens();
+    void hotLabelHighlightsWhileHovered();
+
+    void shapeCaptionIsTurned_data();
+    void shapeCaptionIsTurned();
+    void shapeOutline_data();
+    void shapeOutline();
+    void shapeGradientStrip();
+
+    void bannerGradient_data();
+    void bannerGradient();
+    void bevelRings_data();
+    void bevelRings();
+
+    void calendarDoubleClick();
+    void calendarColours();
+    void shapeMouseUp();
+
+    void fontSubstitutes_data();
+    void fontSubstitutes();
+    void heavyFaceIsDrawnHeavy();
+    void hintPause();
+
+private:
+    QStringList errors_;
+};
+
+void PackControlsTest::initTestCase() {
+    platform::InstallFontSubstitutes();
+    platform::SetErrorSink([this](const QString& text) { errors_.append(text); });
+}
+
+// ---- marquee --------------------------------------------------------------
+
+void PackControlsTest::marqueeSequence_data() {
+    QTest::addColumn<bool>("loopReverse");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("returning");
+
+    // Down in 70 steps, back up in 70, then the next line; three lines.
+    QTest::newRow("first step down") << true << 1 << 1 << 0 << false;
+    QTest::newRow("at the bottom") << true << 70 << 70 << 0 << true;
+    QTest::newRow("first step back") << true << 71 << 69 << 0 << true;
+    QTest::newRow("almost back") << true << 139 << 1 << 0 << true;
+    QTest::newRow("second line enters") << true << 140 << 0 << 1 << false;
+    QTest::newRow("second line down") << true << 145 << 5 << 1 << false;
+    QTest::newRow("third line enters") << true << 280 << 0 << 2 << false;
+    QTest::newRow("first line again") << true << 420 << 0 << 0 << false;
+    // Without the way back a line passes once, then the next one enters.
+    QTest::newRow("one way: at the bottom") << false << 70 << 70 << 0 << false;
+    QTest::newRow("one way: next line") << false << 71 << 0 << 1 << false;
+}
+
+void PackControlsTest::marqueeSequence() {
+    QFETCH(bool, loopReverse);
+    QFETCH(int, steps);
+    QFETCH(int, position);
+    QFETCH(int, line);
+    QFETCH(bool, returning);
+
+    TLMDScrollText m;
+    m.SetLines({QStringLiteral("CORKWISE"), QString(), QStringLiteral("MARQUEE")});
+    m.SetSteps(70);
+    m.SetLoopReverse(loopReverse);
+    int previous = m.Position();
+    for (int i = 0; i < steps; ++i) {
+        m.Step();
+        // Every step moves by one, except where a new line enters.
+        const int moved = std::abs(m.Position() - previous);
+        QVERIFY2(moved == 1 || m.Position() == 0, qPrintable(QString::number(i)));
+        QVERIFY(m.Position() >= 0 && m.Position() <= 70);
+        previous = m.Position();
+    }
+    QCOMPARE(m.Position(), position);
+    QCOMPARE(m.CurrentLine(), line);
+    QCOMPARE(m.Returning(), returning);
+}
+
+void PackControlsTest::marqueeMovesInItsDirection_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("sign"); // of the text's movement along y
+    QTest::newRow("top to bottom") << int(TLMDScrollText::sdTopToBottom) << 1;
+    QTest::newRow("bottom to top") << int(TLMDScrollText::sdBottomToTop) << -1;
+}
+
+void PackControlsTest::marqueeMovesInItsDirection() {
+    QFETCH(int, direction);
+    QFETCH(int, sign);
+
+    TLMDScrollText m;
+    m.resize(400, 60);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(16);
+    m.setFont(f);
+    m.SetColor(clWhite);
+    m.SetFontColor(clBlack);
+    m.SetDirection(direction);
+    m.SetLines({QStringLiteral("MARQUEE")});
+    m.SetSteps(70);
+
+    QCOMPARE(FindColour(Render(m), Qt::black).count, 0); // outside at the start
+    double lastY = -1;
+    for (int target : {25, 35, 45}) {
+        while (m.Position() < target)
+            m.Step();
+        const Blob text = FindColour(Render(m), Qt::black);
+        QVERIFY2(text.count > 20, qPrintable(QString::number(target)));
+        if (lastY >= 0)
+            QVERIFY(sign * (text.meanY - lastY) > 0);
+        lastY = text.meanY;
+    }
+    // On the way back it moves the other way.
+    while (!m.Returning())
+        m.Step();
+    while (m.Position() > 45)
+        m.Step();
+    const double downY = FindColour(Render(m), Qt::black).meanY;
+    while (m.Position() > 25)
+        m.Step();
+    QVERIFY(sign * (FindColour(Render(m), Qt::black).meanY - downY) < 0);
+}
+
+void PackControlsTest::marqueeTimerOnlyWhileScrollingAndShown() {
+    QWidget cover;
+    cover.resize(300, 100);
+    auto* m = new TLMDScrollText(&cover);
+    m->setGeometry(5, 50, 290, 41);
+    m->SetLines({QStringLiteral("CORKWISE")});
+
+    QVERIFY(!m->Ticking()); // neither shown nor scrolling
+    m->SetScrolling(true);
+    QVERIFY(!m->Ticking()); // not shown yet
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QVERIFY(m->Ticking());
+    QTRY_VERIFY(m->Position() > 0); // the timer moves it
+
+    cover.hide(); // the cover lifted
+    QVERIFY(!m->Ticking());
+    cover.show();
+    QVERIFY(m->Ticking());
+    m->hide();
+    QVERIFY(!m->Ticking());
+    m->show();
+    QVERIFY(m->Ticking());
+    m->SetScrolling(false);
+    QVERIFY(!m->Ticking());
+    const int stopped = m->Position();
+    QTest::qWait(60);
+    QCOMPARE(m->Position(), stopped);
+}
+
+void PackControlsTest::marqueeLineEdits() {
+    TLMDScrollText m;
+    m.setProperty("Lines", QStringList{QStringLiteral("CORKWISE"), QString(), QString()});
+    QCOMPARE(m.Line(0), QStringLiteral("CORKWISE"));
+    m.SetLine(2, QStringLiteral("REMINDER"));
+    QCOMPARE(m.Lines(), (QStringList{QStringLiteral("CORKWISE"), QString(), QStringLiteral("REMINDER")}));
+    QCOMPARE(m.Line(7), QString());
+    m.SetLine(4, QStringLiteral("X"));
+    QCOMPARE(m.Lines().size(), 5);
+    QCOMPARE(m.Line(3), QString());
+    m.SetLine(-1, QStringLiteral("ignored"));
+    QCOMPARE(m.Lines().size(), 5);
+}
+
+// ---- font picker ----------------------------------------------------------
+
+void PackControlsTest::fontPickerListsScalableFamiliesSorted() {
+    TLMDFontComboBox picker;
+    QVERIFY(picker.count() > 0);
+    QStringList families;
+    for (int i = 0; i < picker.count(); ++i)
+        families << picker.itemText(i);
+    for (const QString& family : families) {
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(family), qPrintable(family));
+        QVERIFY2(!QFontDatabase::isBitmapScalable(family), qPrintable(family));
+    }
+    for (int i = 1; i < families.size(); ++i)
+        QVERIFY2(families[i - 1].compare(families[i], Qt::CaseInsensitive) < 0,
+                 qPrintable(families[i - 1] + " / " + families[i]));
+    QVERIFY(families.contains(QStringLiteral("Liberation Sans")));
+    // Nothing is shown until the user picks.
+    QCOMPARE(picker.currentIndex(), -1);
+    QCOMPARE(picker.SelectedFontName(), QString());
+}
+
+void PackControlsTest::fontPickerRaisesChangeOnlyForTheUser() {
+    TLMDFontComboBox picker;
+    picker.resize(241, 30);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QSignalSpy changes(&picker, &TLMDFontComboBox::OnChange);
+
+    picker.setCurrentIndex(1);
+    picker.setCurrentText(picker.itemText(0));
+    QCOMPARE(changes.count(), 0);
+
+    // The keyboard on the closed picker.
+    picker.setFocus();
+    QTest::keyClick(&picker, Qt::Key_Down);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(picker.SelectedFontName(), picker.itemText(picker.currentIndex()));
+
+    // A click in the open list.
+    const int target = picker.count() - 1;
+    picker.showPopup();
+    QAbstractItemView* list = picker.view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex index = list->model()->index(target, 0);
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(changes.count(), 2);
+    QCOMPARE(picker.SelectedFontName(), picker.itemText(target));
+}
+
+// ---- link label -----------------------------------------------------------
+
+void PackControlsTest::hotLabelOpens_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("openerSucceeds");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<QString>("expectedUrl"); // empty: the opener is not asked
+    QTest::addColumn<bool>("reported");
+
+    const QPoint inside(20, 10);
+    QTest::newRow("opens its address")
+        << "http://www.example.com/board" << "www.example.com" << true << inside
+        << "http://www.example.com/board" << false;
+    QTest::newRow("failure is reported")
+        << "http://www.example.com/board" << "www.example.com" << false << inside
+        << "http://www.example.com/board" << true;
+    QTest::newRow("caption when no address")
+        << "" << "www.example.com" << true << inside << "http://www.example.com" << false;
+    QTest::newRow("released outside") << "http://www.example.com/board" << "www.example.com"
+                                      << true << QPoint(-30, 10) << "" << false;
+}
+
+void PackControlsTest::hotLabelOpens() {
+    QFETCH(QString, url);
+    QFETCH(QString, caption);
+    QFETCH(bool, openerSucceeds);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(QString, expectedUrl);
+    QFETCH(bool, reported);
+
+    QWidget page;
+    page.resize(400, 100);
+    auto* label = new TPJHotLabel(&page);
+    label->setGeometry(50, 20, 300, 40);
+    label->SetCaption(caption);
+    label->SetURL(url);
+    QList<QUrl> asked;
+    label->SetUrlOpener([&](const QUrl& u) {
+        asked.append(u);
+        return openerSucceeds;
+    });
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    errors_.clear();
+
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, releaseAt);
+
+    if (expectedUrl.isEmpty()) {
+        QVERIFY(asked.isEmpty());
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first(), QUrl(expectedUrl));
+    }
+    QCOMPARE(errors_.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY2(errors_.first().contains(url) && errors_.first().contains("could not be opened"),
+                 qPrintable(errors_.first()));
+}
+
+void PackControlsTest::hotLabelHighlightsWhileHovered() {
+    TPJHotLabel label;
+    label.SetFontColor(clBlack);
+    label.SetHighlightColor(clOlive);
+    label.SetCaption(QStringLiteral("www.example.com"));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&label, &enter);
+    QCOMPARE(label.palette().color(QPalette::WindowText), ColorToRGB(clOlive));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&label, &leave);
+    QCOMPARE(label.palette().color(QPalette::WindowText), ColorToRGB(clBlack));
+}
+
+// ---- captioned shapes -----------------------------------------------------
+
+void PackControlsTest::shapeCaptionIsTurned_data() {
+    QTest::addColumn<int>("angle");
+    QTest::newRow("level") << 0;
+    QTest::newRow("turned up 50 degrees") << 50;
+    QTest::newRow("turned down 50 degrees") << -50;
+}
+
+void PackControlsTest::shapeCaptionIsTurned() {
+    QFETCH(int, angle);
+
+    TLMDShapeControl diamond;
+    diamond.resize(153, 121);
+    QFont f(QStringLiteral("Arial Black"));
+    f.setPixelSize(11);
+    diamond.setFont(f);
+    diamond.SetShape(TLMDShapeControl::stDiamond);
+    diamond.SetBrushColor(clMaroon);
+    diamond.SetFontColor(clYellow);
+    diamond.SetCaption(QStringLiteral("Appointments"));
+    diamond.SetCaptionAngle(angle);
+
+    const Blob text = FindColour(Render(diamond), Qt::yellow, 60);
+    QVERIFY(text.count > 30);
+    // Centred.
+    QVERIFY(std::abs(text.meanX - 153 / 2.0) < 10);
+    QVERIFY(std::abs(text.meanY - 121 / 2.0) < 10);
+    const int lineHeight = QFontMetrics(diamond.font()).height();
+    const int extent = text.bottom - text.top + 1;
+    if (angle == 0) {
+        QVERIFY(extent <= lineHeight);
+    } else {
+        QVERIFY2(extent > 2 * lineHeight, qPrintable(QString::number(extent)));
+        // Counter-clockwise: rising to the right, where screen y grows down.
+        QVERIFY(angle > 0 ? text.covXY < 0 : text.covXY > 0);
+    }
+}
+
+void PackControlsTest::shapeOutline_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("shadow");
+    QTest::newRow("diamond") << int(TLMDShapeControl::stDiamond) << false;
+    QTest::newRow("diamond with shadow") << int(TLMDShapeControl::stDiamond) << true;
+    QTest::newRow("rectangle") << int(TLMDShapeControl::stRectangle) << false;
+}
+
+void PackControlsTest::shapeOutline() {
+    QFETCH(int, shape);
+    QFETCH(bool, shadow);
+
+    TLMDShapeControl s;
+    s.resize(153, 121);
+    s.SetShape(shape);
+    s.SetBrushColor(clNavy);
+    s.SetShadowVisible(shadow);
+    s.SetShadowColor(clGray);
+    const QImage img = Render(s);
+    const QColor navy = ColorToRGB(clNavy);
+    QVERIFY(Near(img.pixelColor(76, 60), navy));
+    QVERIFY(Near(img.pixelColor(20, 60), navy));
+    const bool diamond = shape == TLMDShapeControl::stDiamond;
+    // A diamond leaves the corners to what lies behind it.
+    QCOMPARE(img.pixelColor(3, 3).alpha() == 0, diamond);
+    if (shadow) {
+        // The shadow shows beyond the lower right edge of the diamond.
+        const Blob grey = FindColour(img, ColorToRGB(clGray), 10);
+        QVERIFY(grey.count > 50);
+        QVERIFY(grey.meanX > 76 && grey.meanY > 60);
+    } else {
+        QCOMPARE(FindColour(img, ColorToRGB(clGray), 10).count, 0);
+    }
+}
+
+void PackControlsTest::shapeGradientStrip() {
+    // The cover's strip: maroon in the middle turning olive towards the rim.
+    TLMDShapeControl strip;
+    strip.resize(225, 30);
+    strip.SetBrushColor(clMaroon);
+    strip.SetBrushBackColor(MainColor);
+    strip.SetGradientEllipse(true);
+    strip.SetGradientEndColor(clOlive);
+    const QImage img = Render(strip);
+    QVERIFY(Near(img.pixelColor(112, 15), ColorToRGB(clMaroon), 12));
+    QVERIFY(Near(img.pixelColor(2, 15), ColorToRGB(clOlive), 30));
+    QVERIFY(Near(img.pixelColor(0, 0), ColorToRGB(MainColor), 12));
+}
+
+// ---- banner and frames ----------------------------------------------------
+
+void PackControlsTest::bannerGradient_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QPoint>("brushAt");
+    QTest::addColumn<QPoint>("gradientAt");
+    QTest::newRow("horizontal") << int(TjvShape::jgdHorizontal) << QPoint(3, 31) << QPoint(1062, 31);
+    QTest::newRow("vertical") << int(TjvShape::jgdVertical) << QPoint(533, 3) << QPoint(533, 58);
+    QTest::newRow("duo, left edge") << int(TjvShape::jgdDuo) << QPoint(3, 31) << QPoint(533, 31);
+    QTest::newRow("duo, right edge") << int(TjvShape::jgdDuo) << QPoint(1062, 31) << QPoint(533, 31);
+}
+
+void PackControlsTest::bannerGradient() {
+    QFETCH(int, direction);
+    QFETCH(QPoint, brushAt);
+    QFETCH(QPoint, gradientAt);
+
+    TjvShape jv;
+    jv.resize(1066, 62);
+    jv.setProperty("BrushColor", clBlack);
+    jv.setProperty("GradientColor", MainColor);
+    jv.setProperty("Gradient", true);
+    jv.setProperty("FillDirection", direction);
+    jv.setProperty("PenColor", clRed);
+    jv.setProperty("PenWidth", 2);
+    const QImage img = Render(jv);
+    QVERIFY(Near(img.pixelColor(brushAt), Qt::black, 20));
+    QVERIFY(Near(img.pixelColor(gradientAt), ColorToRGB(MainColor), 20));
+    for (QPoint frame : {QPoint(0, 0), QPoint(1, 30), QPoint(1065, 61), QPoint(500, 60)})
+        QVERIFY(Near(img.pixelColor(frame), Qt::red, 0));
+}
+
+void PackControlsTest::bevelRings_data() {
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<QColor>("topLeft");     // of the inner bevel
+    QTest::addColumn<QColor>("bottomRight"); // of the inner bevel
+    const QColor light = ColorToRGB(RGB(255, 255, 64));
+    const QColor dark = ColorToRGB(RGB(191, 191, 0));
+    const QColor face = ColorToRGB(MainColor);
+    QTest::newRow("raised") << int(TktMultiBevel::bvRaised) << light << dark;
+    QTest::newRow("lowered") << int(TktMultiBevel::bvLowered) << dark << light;
+    QTest::newRow("none") << int(TktMultiBevel::bvNone) << face << face;
+}
+
+void PackControlsTest::bevelRings() {
+    QFETCH(int, inner);
+    QFETCH(QColor, topLeft);
+    QFETCH(QColor, bottomRight);
+
+    TktMultiBevel k;
+    k.resize(260, 513);
+    k.SetColor(MainColor);
+    k.SetHighlightColor(RGB(255, 255, 64));
+    k.SetShadowColor(RGB(191, 191, 0));
+    k.SetBevelInner(inner);
+    k.SetBevelWidth(3);
+    k.SetBorderWidth(3);
+    const QImage img = Render(k);
+    // Face in the middle; the inner bevel's rings lie 4 to 6 pixels in.
+    QCOMPARE(img.pixelColor(130, 250), ColorToRGB(MainColor));
+    for (int d = 4; d <= 6; ++d) {
+        QCOMPARE(img.pixelColor(d, 250), topLeft);
+        QCOMPARE(img.pixelColor(130, d), topLeft);
+        QCOMPARE(img.pixelColor(259 - d, 250), bottomRight);
+        QCOMPARE(img.pixelColor(130, 512 - d), bottomRight);
+    }
+}
+
+// ---- calendar, plain shape ------------------------------------------------
+
+void PackControlsTest::calendarDoubleClick() {
+    TMonthCalendar calendar;
+    calendar.SetDate(QDate(2024, 3, 14));
+    calendar.resize(calendar.sizeHint());
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QSignalSpy clicks(&calendar, &TMonthCalendar::OnDblClick);
+    auto* view = calendar.findChild<QAbstractItemView*>();
+    QVERIFY(view);
+
+    // A double click as the system delivers it: press and release, then the
+    // double click (QTest::mouseDClick alone sends only the last).
+    auto doubleClick = [&](QPoint at) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    // The day names' row is no day.
+    doubleClick(view->visualRect(view->model()->index(0, 2)).center());
+    QCOMPARE(clicks.count(), 0);
+
+    // A day in the month's third week.
+    const QModelIndex day = view->model()->index(3, 2);
+    doubleClick(view->visualRect(day).center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(calendar.Date().month(), 3);
+    QCOMPARE(calendar.Date().day(), day.data().toInt());
+}
+
+void PackControlsTest::calendarColours() {
+    TMonthCalendar calendar;
+    calendar.SetDate(QDate(2024, 3, 14));
+    calendar.setProperty("BackColor", clTeal);
+    calendar.setProperty("TextColor", clBlack);
+    calendar.setProperty("TitleBackColor", clBlack);
+    calendar.setProperty("TitleTextColor", clYellow);
+    calendar.setProperty("MonthBackColor", FieldColor);
+    calendar.setProperty("TrailingTextColor", clRed);
+    calendar.resize(calendar.sizeHint());
+    const QImage img = Render(calendar);
+    QVERIFY(FindColour(img, ColorToRGB(FieldColor), 4).count > 1000); // the days
+    QVERIFY(FindColour(img, ColorToRGB(clTeal), 4).count > 200);      // the day names' row
+    QVERIFY(FindColour(img, ColorToRGB(clYellow), 60).count > 20);    // the title
+    QVERIFY(FindColour(img, ColorToRGB(clRed), 60).count > 20);       // neighbouring months' days
+}
+
+void PackControlsTest::shapeMouseUp() {
+    TShape shape;
+    shape.resize(200, 30);
+    shape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shape));
+    QSignalSpy ups(&shape, &TShape::OnMouseUp);
+    QTest::mousePress(&shape, Qt::RightButton, Qt::ShiftModifier, QPoint(40, 12));
+    QTest::mouseRelease(&shape, Qt::RightButton, Qt::ShiftModifier, QPoint(41, 13));
+    QCOMPARE(ups.count(), 1);
+    const QList<QVariant> args = ups.first();
+    QCOMPARE(args.at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(args.at(1).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QCOMPARE(args.at(2).toInt(), 41);
+    QCOMPARE(args.at(3).toInt(), 13);
+}
+
+// ---- fonts ----------------------------------------------------------------
+
+void PackControlsTest::fontSubstitutes_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+    QTest::newRow("Georgia") << "Georgia" << "DejaVu Serif Condensed";
+    QTest::newRow("Trebuchet MS") << "Trebuchet MS" << "DejaVu Sans Condensed";
+    QTest::newRow("Arial Black") << "Arial Black" << "DejaVu Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+}
+
+void PackControlsTest::fontSubstitutes() {
+    QFETCH(QString, face);
+    QFETCH(QString, family);
+    QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family + " is not installed"));
+    QCOMPARE(platform::SubstituteFamily(face), family);
+    for (bool bold : {false, true}) {
+        QFont f(face);
+        f.setPixelSize(16);
+        f.setBold(bold);
+        QCOMPARE(QFontInfo(f).family(), family);
+    }
+}
+
+void PackControlsTest::heavyFaceIsDrawnHeavy() {
+    QWidget tab;
+    QFont black(QStringLiteral("Arial Black"));
+    black.setPixelSize(16);
+    black.setItalic(true);
+    tab.setFont(black);
+    tab.ensurePolished();
+    QCOMPARE(tab.font().weight(), QFont::Black);
+    QVERIFY(QFontInfo(tab.font()).weight() >= QFont::Bold);
+    QVERIFY(tab.font().italic());
+
+    // A later font of the same face is made heavy too; other faces keep theirs.
+    QFont plain(QStringLiteral("Arial Black"));
+    plain.setPixelSize(19);
+    tab.setFont(plain);
+    QCOMPARE(tab.font().weight(), QFont::Black);
+    QFont arial(QStringLiteral("Arial"));
+    tab.setFont(arial);
+    QCOMPARE(tab.font().weight(), QFont::Normal);
+}
+
+void PackControlsTest::hintPause() {
+    // The pause is added to the style in use, which keeps drawing.
+    auto drawingStyle = [] {
+        auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        return proxy ? proxy->baseStyle()->name() : QApplication::style()->name();
+    };
+    const QString base = drawingStyle();
+    platform::InstallHintPause(10);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 10);
+    QCOMPARE(drawingStyle(), base);
+    platform::InstallHintPause(250);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+    QCOMPARE(drawingStyle(), base);
+}
+
+CORKWISE_TEST_MAIN(PackControlsTest)
+#include "tst_packcontrols.moc"

@@ -1,0 +1,21 @@
+// The target boxes of the INCLUDE page. Every change of a target box enables
+// Append File; UNCHECK ALL unticks them all and disables it.
+#include "window/KALDENS.h"
+
+void TMWform::ShowcheckClick(QObject*) {
+    FOPEN->setEnabled(true);
+    UNCHECK->setChecked(false);
+}
+void TMWform::List1checkClick(QObject* Sender) { ShowcheckClick(Sender); }
+void TMWform::List2checkClick(QObject* Sender) { ShowcheckClick(Sender); }
+void TMWform::List3checkClick(QObject* Sender) { ShowcheckClick(Sender); }
+void TMWform::List4checkClick(QObject* Sender) { ShowcheckClick(Sender); }
+void TMWform::List5checkClick(QObject* Sender) { ShowcheckClick(Sender); }
+
+void TMWform::inccheckClick(QObject*) { FOPEN->setEnabled(true); }
+
+void TMWform::UNCHECKClick(QObject*) {
+    for (TCheckBox* box : {Showcheck, List1check, List2check, List3check, List4check, List5check, inccheck, inclog})
+        box->setChecked(false);
+    FOPEN->setEnabled(false);
+}

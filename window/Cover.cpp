@@ -1,0 +1,75 @@
+// The cover over the pages, the password that lifts it, the fly-in of the
+// three diamonds and the Caps Lock hints.
+#include "window/KALDENS.h"
+
+#include "platform/Accelerators.h"
+#include "platform/Hints.h"
+#include "platform/Keyboard.h"
+
+#include <QTimer>
+
+bool TMWform::Covered() const { return !secure->isHidden(); }
+
+// While covered the pages take no input at all: no mouse (the cover lies
+// over them), no keyboard focus and no accelerator, shown or not.
+void TMWform::coverPages(bool covered) {
+    Pager->setEnabled(!covered);
+    SetAcceleratorsShut(Pager, covered);
+}
+
+void TMWform::permitClick(QObject*) {
+    // Letter case counts; an empty password matches only an empty field.
+    // A wrong one changes nothing at all.
+    if (prompt->Text() != passhold->Text())
+        return;
+    secure->setVisible(false);
+    coverPages(false);
+    fix->setEnabled(true);
+    STAT->setEnabled(true);
+    MWpanel->setEnabled(true);
+    Timer3->stop();
+}
+
+void TMWform::concealClick(QObject*) {
+    SCROLZ->SetLine(0, mark->isChecked() ? HINTING->Text() : QStringLiteral("CORKWISE"));
+    SCROLZ->SetLine(2, nowthen->isChecked() ? JOTTER->Text() : QStringLiteral("MARQUEE"));
+    coverPages(true);
+    secure->setVisible(true);
+    secure->raise();
+    prompt->SetText(QString());
+    fix->setEnabled(false);
+    fix->SetText(QString());
+    STAT->setEnabled(false);
+    STAT->SetCaption(QString());
+    MWpanel->setEnabled(false);
+    prompt->setFocus();
+
+    // The diamonds fly in again from their start positions.
+    LMSHAPE->move(-56, LMSHAPE->y());
+    Timer2->start();
+    LM3->move(LM3->x(), 456);
+    LM2->move(OuterWidth() + LM2->width(), LM2->y());
+    rtimer->start();
+}
+
+void TMWform::Timer2Timer(QObject*) {
+    LMSHAPE->move(LMSHAPE->x() + 25, LMSHAPE->y());
+    if (LMSHAPE->x() > PIC->x())
+        Timer2->stop();
+}
+
+void TMWform::rtimerTimer(QObject*) {
+    LM3->move(LM3->x(), LM3->y() - 10);
+    LM2->move(LM2->x() - 25, LM2->y());
+    if (LM2->x() < PIC->x() + 50)
+        rtimer->stop();
+}
+
+void TMWform::promptMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
+    SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
+}
+
+void TMWform::passholdMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
+    SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
+                                             : QStringLiteral("Set Password here  Caps Lock is Off"));
+}

@@ -1,0 +1,207 @@
+#pragma once
+// TMWform: the board's one window. The controls come from the form
+// description (resources/KALDENS.ui); every behaviour is a handler named after
+// its control and event. The handlers live in one file per area:
+//   Lifecycle.cpp   creation, showing, first activation, destruction, data files
+//   Layout.cpp      early layout, palette, tab drawing, sounds, components
+//   Navigation.cpp  page changes, Home, the clock, SOUND
+//   Routing.cpp     clicks on the item lists, the log line
+//   ListKeys.cpp    list keys, deleting, sorting
+//   DragDrop.cpp    reordering by dragging
+//   ItemEditor.cpp  the bottom bar's item editor
+//   Cover.cpp       the cover panel and the password
+//   Boxes.cpp       the INCLUDE page's target boxes
+//   Configure.cpp   list names and text sizes
+#include "platform/core/DateFormat.h"
+#include "ui_KALDENS.h"
+
+#include <QSet>
+#include <QWidget>
+#include <array>
+
+class QMenu;
+class QAction;
+class QTimer;
+
+class TMWform : public QWidget, public Ui::MWform {
+    Q_OBJECT
+
+public:
+    // Creates the window from its form description and runs FormCreate.
+    explicit TMWform(QWidget* parent = nullptr);
+    // Runs FormDestroy (once), which writes every data file.
+    ~TMWform() override;
+    // Writes the data files now, as destruction would; later calls do nothing.
+    void Destroy();
+
+    // ---- Life events
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+
+    // ---- Layout, palette, sounds
+    void EarlyLayout();
+    void ApplyPalette();
+    void PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bool Active);
+    void PlayConfirmation();
+    void PlayCamera();
+    int OuterWidth() const;  // W: the window's outer width (client width plus frame)
+
+    // ---- Pages, clock, top bar
+    void PagerChange(QObject* Sender);
+    void BAKClick(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void SOUNDClick(QObject* Sender);
+    void ListshowDblClick(QObject* Sender) {}
+    void bottshapeMouseUp(QObject* Sender) {}
+    void clearClick(QObject* Sender) {}
+    int PageIndex() const;
+    TListBox* ListForPage(int page) const;  // nullptr for pages 7 to 10
+
+    // ---- Routing and the log
+    void ListshowClick(QObject* Sender);
+    void ListincludeClick(QObject* Sender);
+    void LB1Click(QObject* Sender);
+    void LB2Click(QObject* Sender);
+    void LB3Click(QObject* Sender);
+    void LB4Click(QObject* Sender);
+    void LB5Click(QObject* Sender);
+    void AppendLogLine(const QString& item);
+    bool ClickArmed(int listPage) const { return clickArmed_[listPage]; }
+
+    // ---- List keys, deleting, sorting
+    void ListshowKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void ListincludeKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LB1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LB2KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LB3KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LB4KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LB5KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void DeleteSelection1Click(QObject* Sender);
+    void DeleteAllItems1Click(QObject* Sender);
+    void Delete1Click(QObject* Sender);
+    void DeleteAll1Click(QObject* Sender);
+    void SortItems4Click(QObject* Sender);
+    void SELECTION1Click(QObject* Sender);
+    void DeleteAllItems2Click(QObject* Sender);
+    void SortItems3Click(QObject* Sender);
+    void DeleteSelection2Click(QObject* Sender);
+    void DeleteAllItems3Click(QObject* Sender);
+    void SortItems2Click(QObject* Sender);
+    void DeleteSelection3Click(QObject* Sender);
+    void DeleteAllItems4Click(QObject* Sender);
+    void SortItems5Click(QObject* Sender);
+    void DeleteSelection4Click(QObject* Sender);
+    void DeleteAllItems5Click(QObject* Sender);
+    void SortItems6Click(QObject* Sender);
+    void DeleteSelection5Click(QObject* Sender);
+    void DeleteAllItems6Click(QObject* Sender);
+    void SortItems7Click(QObject* Sender);
+    static void DeleteSelectedItems(TListBox* list);
+
+    // ---- Dragging: all seven pairs do the same on their own list
+    void ListshowDragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void ListincludeDragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void LB1DragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void LB2DragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void LB3DragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void LB4DragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void LB5DragOver(QObject* Sender, QObject* Source, int X, int Y, int State, bool& Accept);
+    void ListshowDragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void ListincludeDragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void LB1DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void LB2DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void LB3DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void LB4DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void LB5DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+
+    // ---- Item editor
+    void STATDblClick(QObject* Sender);
+    void TSHOWClick(QObject* Sender);
+    void tolvyDblClick(QObject* Sender);
+    void newansDblClick(QObject* Sender);
+    void fixbuttClick(QObject* Sender);
+    void addtoClick(QObject* Sender);
+    void fixDblClick(QObject* Sender);
+    void utuClick(QObject* Sender);
+    void MWpanelMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void fixMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void AppendToEditor(const QString& piece);
+    void OpenEditor();
+
+    // ---- INCLUDE page boxes
+    void ShowcheckClick(QObject* Sender);
+    void List1checkClick(QObject* Sender);
+    void List2checkClick(QObject* Sender);
+    void List3checkClick(QObject* Sender);
+    void List4checkClick(QObject* Sender);
+    void List5checkClick(QObject* Sender);
+    void inccheckClick(QObject* Sender);
+    void UNCHECKClick(QObject* Sender);
+
+    // ---- Configure page
+    void FIXERClick(QObject* Sender);
+    void SPINEChange(QObject* Sender);
+    void SPINE1Change(QObject* Sender);
+
+    // ---- Cover and password
+    void permitClick(QObject* Sender);
+    void concealClick(QObject* Sender);
+    void Timer2Timer(QObject* Sender);
+    void rtimerTimer(QObject* Sender);
+    void promptMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void passholdMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    bool Covered() const;
+
+    // ---- Non-visual components
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* rtimer = nullptr;
+    QTimer* Timer3 = nullptr;
+    QMenu* pop1 = nullptr;
+    QMenu* POP2 = nullptr;
+    QMenu* POP3LB1 = nullptr;
+    QMenu* Pop4LB2 = nullptr;
+    QMenu* pop5lb3 = nullptr;
+    QMenu* pop6lb4 = nullptr;
+    QMenu* pop7lb5 = nullptr;
+    QMenu* PopSEARCH = nullptr;
+    QMenu* POPFILES = nullptr;
+
+    // ---- Private fields of the window
+    QString DayNames[8];      // 1 = Sunday ... 7 = Saturday
+    QString ProgramFolder;    // set at destruction
+    platform::DateSettings Dates;  // the date and time formats fixed at creation
+
+    // Files that exist but were not read at start: never overwritten.
+    const QSet<QString>& UnreadFiles() const { return unreadFiles_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void createComponents();
+    void wireHandlers();
+    void routeClick(int listPage);
+    void dropOnList(TListBox* list, int x, int y);
+    void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);
+    void deleteAllItems(TListBox* list);
+    static void sortItems(TListBox* list);
+    QString keepLine(int index) const;  // raises "List index out of bounds" past the end
+    void readDataFiles(bool firstRun);
+    void applySettings();
+    void writeDataFiles();
+    void coverPages(bool covered);
+
+    std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
+    QSet<QString> unreadFiles_;
+    QString passwordTail_;     // what followed the password in its file
+    bool shown_ = false;
+    bool activated_ = false;
+    bool destroyed_ = false;
+};
+
+// The one window of the program (valid from the start of its creation).
+extern TMWform* MWform;

@@ -1,0 +1,168 @@
+// The window's early layout and palette, its owner-drawn tabs, its sounds
+// and its non-visual components.
+#include "window/KALDENS.h"
+
+#include "platform/Sound.h"
+#include "platform/SystemColors.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+// A single-border window's frame on each side; with the 1071-pixel client
+// area the outer width is 1077.
+constexpr int FrameWidth = 3;
+
+void SetLeft(QWidget* w, int left) { w->move(left, w->y()); }
+} // namespace
+
+int TMWform::OuterWidth() const { return width() + 2 * FrameWidth; }
+
+void TMWform::EarlyLayout() {
+    const int W = OuterWidth();
+    tolvy->SetMonthBackColor(FieldColor);
+    SetLeft(HOTLAB, W / 2 - HOTLAB->width() / 2 - 8);
+    SetLeft(helper, W / 2 - helper->width() / 2 - 14);
+}
+
+void TMWform::ApplyPalette() {
+    const int W = OuterWidth();
+
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ColorToRGB(MainColor));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    MWpanel->SetColor(MainColor);
+    Panel1->SetColor(MainColor);
+    TColorButton* const buttons[] = {marc,     BAK,      addto,     fixbutt,   utu,       conceal,
+                                     delbutt,  addbutt,  FOPEN,     FIXER,     BOLDER,    itemfind,
+                                     itemprint, saving,  linesel,   searchmem, PRINTMEM,  permit};
+    for (TColorButton* b : buttons)
+        b->SetColor(MainColor);
+    TSHOW->SetColor(MainColor);
+    VIPER->SetColor(MainColor);
+    jv->SetGradientColor(MainColor);
+    lm4->SetBrushBackColor(MainColor);
+    for (TNewPanel* panel : {N6, n1, n2, n3, n4, n5, N8})
+        panel->SetColor(MainColor);
+    for (TktMultiBevel* frame : {K1, k2, K3, k4, K5, K6, K7, ksearch})
+        frame->SetColor(MainColor);
+
+    tolvy->SetMonthBackColor(FieldColor);
+    TEdit* const fields[] = {JOTTER, fix,   EP1,    EP2,      EP3,     EP4,      EP5,     litres,
+                             display7, kilos, pounds, CENTS,  DISPLAY1, Meters, display2, fahr,
+                             display3, ounces, display6, FEET, DISPLAY8};
+    for (TEdit* e : fields)
+        e->SetColor(FieldColor);
+    SPINE->SetColor(FieldColor);
+    SPINE1->SetColor(FieldColor);
+    MEMOLOG->SetColor(FieldColor);
+    fcom->SetColor(FieldColor);
+    NewPanel8->SetColor(FieldColor);
+    moveme->SetColor(FieldColor);
+    SCROLZ->SetColor(FieldColor);
+    helper->SetColor(FieldColor);
+    CAPSHOW->SetFontColor(FieldColor);
+    PIMP->SetFontColor(FieldColor);
+    newans->SetFontColor(FieldColor);
+    bottshape->SetBrushColor(BottomShapeColor);
+    bottshape->SetPenColor(BottomShapeColor);
+
+    // The cover's column: picture, password field, Enter and the strip.
+    SetLeft(PIC, W / 2 - PIC->width() / 2 - 10);
+    secure->SetColor(MainColor);
+    SetLeft(prompt, PIC->x());
+    SetLeft(permit, prompt->x());
+    SetLeft(lm4, PIC->x());
+    secure->SetColor(FieldColor);
+}
+
+void TMWform::PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bool /*Active*/) {
+    // Every tab alike, the active one included: the caption on the window's
+    // colour, and the page in that colour too.
+    const QColor back = palette().color(QPalette::Window);
+    const QString caption = Pager->TabCaption(TabIndex);
+    const QFontMetrics fm(canvas.font());
+    const QPoint at(Rect.left() + TPageControl::TabPaddingX, Rect.top() + TPageControl::TabPaddingY);
+    canvas.fillRect(QRect(at, QSize(fm.horizontalAdvance(caption), fm.height())), back);
+    canvas.setPen(Qt::black);
+    canvas.drawText(at.x(), at.y() + fm.ascent(), caption);
+
+    QWidget* page = Pager->Page(TabIndex);
+    QPalette p = page->palette();
+    if (p.color(QPalette::Window) != back) {
+        p.setColor(QPalette::Window, back);
+        page->setPalette(p);
+        page->setAutoFillBackground(true);
+    }
+}
+
+void TMWform::PlayConfirmation() {
+    if (SOUND->isChecked())
+        platform::SoundPlayer().PlayAsync(1);
+}
+
+void TMWform::PlayCamera() {
+    if (SOUND->isChecked())
+        platform::SoundPlayer().PlayAsync(0);
+}
+
+void TMWform::createComponents() {
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(100);
+    rtimer = new QTimer(this);
+    rtimer->setObjectName(QStringLiteral("rtimer"));
+    rtimer->setInterval(100);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(4000);
+    // Every timer runs from the start; the clock's interval is set by
+    // FormCreate.
+    for (QTimer* t : {Timer1, Timer2, rtimer, Timer3})
+        t->start();
+
+    // The quarter hours of one day, fixed with the form.
+    QFile times(QStringLiteral(":/media/times.txt"));
+    if (times.open(QIODevice::ReadOnly))
+        TSHOW->SetItems(QString::fromLatin1(times.readAll()).split(QStringLiteral("\n"), Qt::SkipEmptyParts));
+    TSHOW->SetText(QStringLiteral("TIMES"));
+
+    auto menu = [this](const char* name, std::initializer_list<std::pair<const char*, const char*>> entries) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QLatin1String(name));
+        for (const auto& [entryName, caption] : entries) {
+            QAction* a = m->addAction(QLatin1String(caption));
+            a->setObjectName(QLatin1String(entryName));
+        }
+        return m;
+    };
+    const char* delSel = "Delete Selected Item(s)";
+    const char* delAll = "Delete All Items";
+    const char* sort = "Sort Items";
+    pop1 = menu("pop1", {{"DeleteSelection1", delSel}, {"DeleteAllItems1", delAll}});
+    POP2 = menu("POP2", {{"Delete1", delSel}, {"DeleteAll1", delAll}, {"SortItems4", sort}});
+    POP3LB1 = menu("POP3LB1", {{"SELECTION1", delSel}, {"DeleteAllItems2", delAll}, {"SortItems3", sort}});
+    Pop4LB2 = menu("Pop4LB2", {{"DeleteSelection2", delSel}, {"DeleteAllItems3", delAll}, {"SortItems2", sort}});
+    pop5lb3 = menu("pop5lb3", {{"DeleteSelection3", delSel}, {"DeleteAllItems4", delAll}, {"SortItems5", sort}});
+    pop6lb4 = menu("pop6lb4", {{"DeleteSelection4", delSel}, {"DeleteAllItems5", delAll}, {"SortItems6", sort}});
+    pop7lb5 = menu("pop7lb5", {{"DeleteSelection5", delSel}, {"DeleteAllItems6", delAll}, {"SortItems7", sort}});
+    PopSEARCH = menu("PopSEARCH", {{"CopySelection1", "Copy Selection"}, {"SortItems1", sort}, {"Editor1", "Editor"}});
+    POPFILES = menu("POPFILES", {{"DeleteSelection6", delSel}, {"DeleteAllItems7", delAll}});
+
+    Listshow->SetPopupMenu(pop1);
+    Listinclude->SetPopupMenu(POP2);
+    LB1->SetPopupMenu(POP3LB1);
+    LB2->SetPopupMenu(Pop4LB2);
+    LB3->SetPopupMenu(pop5lb3);
+    LB4->SetPopupMenu(pop6lb4);
+    LB5->SetPopupMenu(pop7lb5);
+    SCHLST->SetPopupMenu(PopSEARCH);
+    LISTFILES->SetPopupMenu(POPFILES);
+}

@@ -1,0 +1,296 @@
+// Creation, showing, first activation and destruction of the window, and the
+// reading and writing of the twelve data files.
+#include "window/KALDENS.h"
+
+#include "platform/Accelerators.h"
+#include "platform/Application.h"
+#include "platform/core/Errors.h"
+#include "window/data/DataFiles.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+using platform::Guard;
+
+TMWform* MWform = nullptr;
+
+namespace {
+
+// The settings lines of the form description: what a first run, or a
+// settings file that could not be read, starts from.
+QStringList DesignSettings() {
+    return {QStringLiteral("22"),          QStringLiteral("22"),
+            QString(),                     QStringLiteral("LIST_1"),
+            QStringLiteral("LIST_2"),      QStringLiteral("LIST_3"),
+            QStringLiteral("LIST_4"),      QStringLiteral("LIST_5"),
+            QStringLiteral("Georgia"),     QStringLiteral("-2147483643"),
+            QStringLiteral("-2147483640"), QString(),
+            QString(),                     QStringLiteral("MARQUEE")};
+}
+
+QStringList AllDataFileNames() {
+    QStringList names;
+    names << data::PasswordFileName << data::MarkListFileName << data::SettingsFileName;
+    for (const char* name : data::ListFileNames)
+        names << name;
+    return names;
+}
+
+} // namespace
+
+TMWform::TMWform(QWidget* parent) : QWidget(parent) {
+    ::MWform = this;
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(1071, 707);
+    setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
+    createComponents();
+    wireHandlers();
+    Guard([this] { FormCreate(this); });
+}
+
+TMWform::~TMWform() {
+    Destroy();
+    if (::MWform == this)
+        ::MWform = nullptr;
+}
+
+void TMWform::Destroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    Guard([this] { FormDestroy(this); });
+}
+
+QString TMWform::keepLine(int index) const { return data::SettingsLineAt(KEEP->Items(), index); }
+
+void TMWform::FormCreate(QObject* Sender) {
+    // Nothing exists yet on a first run: start from the form's contents
+    // without a word, and write every file at shut-down.
+    bool firstRun = true;
+    for (const QString& name : AllDataFileNames())
+        firstRun = firstRun && !QFileInfo::exists(name);
+
+    // The right-hand diamond starts with only its tip inside the window.
+    LM2->move(OuterWidth() - 30, LM2->y());
+    // Qt paints every window double-buffered.
+
+    data::PasswordFile password;
+    auto readFile = [&](const QString& name, auto&& read) {
+        if (firstRun)
+            return;
+        try {
+            read(name);
+        } catch (const std::exception& e) {
+            if (QFileInfo::exists(name))
+                unreadFiles_.insert(name);
+            platform::HandleException(e);
+        }
+    };
+
+    readFile(data::PasswordFileName, [&](const QString& n) { password = data::ReadPasswordFile(n); });
+    tolvy->SetDate(QDate::currentDate());
+    Timer1->setInterval(10);
+    EarlyLayout();
+    readFile(data::MarkListFileName, [&](const QString& n) { VIPER->SetItems(data::ReadListFile(n)); });
+
+    KEEP->SetItems(DesignSettings());
+    readFile(data::SettingsFileName, [&](const QString& n) { KEEP->SetItems(data::ReadListFile(n)); });
+    applySettings();
+
+    FNOM->SetCaption(Listshow->font().family().toUpper());
+    Guard([&] { FIXERClick(Sender); });
+
+    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
+    for (int i = 0; i < 7; ++i) {
+        if (firstRun)
+            lists[i]->Clear();  // the SHOW list's form holds one empty item
+        readFile(data::ListFileNames[i], [&](const QString& n) { lists[i]->SetItems(data::ReadListFile(n)); });
+    }
+    readFile(data::LogFileName, [&](const QString& n) { MEMOLOG->SetText(data::ReadTextFile(n)); });
+    readFile(data::RecentFilesFileName, [&](const QString& n) { LISTFILES->SetItems(data::ReadListFile(n)); });
+
+    // The formats hold for the whole run, whatever the system does meanwhile.
+    Dates = platform::DateSettings::FromLocale();
+
+    for (int i = 1; i <= 7; ++i)
+        DayNames[i] = QString::fromLatin1(platform::DayNames[i]);
+    // The hint pause of 10 ms is the application's (platform/Startup.cpp).
+    Pager->SetOwnerDraw(true);
+
+    ApplyPalette();
+
+    Mpass->SetText(password.password + password.tail);
+    passwordTail_ = password.tail;
+    passhold->SetText(password.password);
+
+    fix->setEnabled(false);
+    STAT->setEnabled(false);
+    MWpanel->setEnabled(false);
+    coverPages(true);
+
+    if (KEEP->Count() > data::PasswordHintLine)
+        HINTING->SetText(keepLine(data::PasswordHintLine));
+
+    Pager->SetActivePageIndex(0);
+    setWindowTitle(QStringLiteral("CORKWISE "));
+    CAPSHOW->SetCaption(QStringLiteral("SHOW"));
+}
+
+// Settings lines into their controls. A short file is reported once, where
+// the marquee flags are read; the lines it lacks keep the form's values.
+void TMWform::applySettings() {
+    Guard([&] {
+        if (keepLine(data::ShowHintLine) == QLatin1String(data::SettingsYes)) {
+            mark->setChecked(true);
+            if (keepLine(data::ShowReminderLine) == QLatin1String(data::SettingsYes))
+                nowthen->setChecked(true);
+        }
+    });
+
+    auto line = [&](int index, auto&& apply) {
+        if (index < KEEP->Count())
+            Guard([&] { apply(keepLine(index)); });
+    };
+    line(data::ListTextSizeLine, [&](const QString& s) { SPINE->SetValue(data::SettingsInt(s)); });
+    line(data::LogTextSizeLine, [&](const QString& s) { SPINE1->SetValue(data::SettingsInt(s)); });
+    line(data::ReminderLine, [&](const QString& s) { JOTTER->SetText(s); });
+    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
+    for (int i = 0; i < 5; ++i)
+        line(data::ListName1Line + i, [&](const QString& s) { names[i]->SetText(s); });
+    line(data::FontNameLine, [&](const QString& s) { Label6->SetCaption(s); });
+    line(data::ListColorLine, [&](const QString& s) { Listshow->SetColor(data::SettingsInt(s)); });
+    line(data::ListTextColorLine, [&](const QString& s) { Listshow->SetFontColor(data::SettingsInt(s)); });
+
+    TListBox* const others[] = {Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES};
+    for (TListBox* list : others) {
+        list->SetColor(Listshow->Color());
+        list->SetFontColor(Listshow->FontColor());
+    }
+    const QString fontName = Label6->Caption();
+    if (!fontName.isEmpty()) {
+        QWidget* const fonted[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES, MEMOLOG};
+        for (QWidget* w : fonted) {
+            QFont f = w->font();
+            f.setFamily(fontName);
+            w->setFont(f);
+        }
+    }
+}
+
+void TMWform::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (shown_ || e->spontaneous())
+        return;
+    shown_ = true;
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    Guard([this] { FormShow(this); });
+    // The window comes up as the active one; its first activation follows.
+    activateWindow();
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_)
+            changeEvent(nullptr);
+    });
+}
+
+void TMWform::changeEvent(QEvent* e) {
+    if (e)
+        QWidget::changeEvent(e);
+    // Activation is reported once: the first time the window becomes active.
+    // Focus coming back from a dialog or another program runs nothing.
+    if (activated_ || !shown_ || (e && e->type() != QEvent::ActivationChange))
+        return;
+    activated_ = true;
+    Guard([this] { FormActivate(this); });
+}
+
+void TMWform::FormShow(QObject*) {
+    prompt->setFocus();
+    SCROLZ->SetFontColor(clBlack);
+}
+
+void TMWform::FormActivate(QObject*) {
+    VIPER->SetText(VIPER->count() > 0 ? VIPER->itemText(0) : QString());
+    prompt->setFocus();
+    SOUND->setChecked(true);
+    SCROLZ->SetScrolling(true);
+    Guard([&] {
+        if (keepLine(data::ShowHintLine) == QLatin1String(data::SettingsYes)) {
+            SCROLZ->SetLine(0, HINTING->Text());
+            SCROLZ->SetLine(2, nowthen->isChecked() ? JOTTER->Text()
+                                                    : QString::fromLatin1(data::SettingsMarquee));
+        }
+    });
+    SCROLZ->SetLine(1, QString());
+}
+
+void TMWform::FormDestroy(QObject*) {
+    ProgramFolder = platform::ProgramFolder();
+    // Files are written into the program's folder even when a dialog has
+    // moved the current directory elsewhere; they are named by full path, so
+    // a folder that cannot be made current still receives them.
+    Guard([&] {
+        if (!QDir::setCurrent(ProgramFolder))
+            throw platform::EPlatformError(QStringLiteral("I/O error 3"));
+    });
+    writeDataFiles();
+}
+
+void TMWform::writeDataFiles() {
+    const QString folder = ProgramFolder;
+    // Every file is attempted: one that cannot be written keeps none of the
+    // others from being written. A file that exists but was not read at
+    // start is left as it is.
+    auto write = [&](const QString& name, auto&& doWrite) {
+        if (unreadFiles_.contains(name))
+            return;
+        Guard([&] {
+            try {
+                doWrite(folder + name);
+            } catch (const platform::EPlatformError&) {
+                platform::RaiseCannotCreateFile(name);
+            }
+        });
+    };
+
+    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
+    for (int i = 0; i < 7; ++i)
+        write(data::ListFileNames[i], [&](const QString& path) { data::WriteListFile(path, lists[i]->Items()); });
+    write(data::LogFileName, [&](const QString& path) { data::WriteTextFile(path, MEMOLOG->Text()); });
+    write(data::RecentFilesFileName, [&](const QString& path) { data::WriteListFile(path, LISTFILES->Items()); });
+
+    QStringList keep = KEEP->Items();
+    using data::SetSettingsLine;
+    SetSettingsLine(keep, data::ListTextSizeLine, data::IntToStr(SPINE->Value()));
+    SetSettingsLine(keep, data::LogTextSizeLine, data::IntToStr(SPINE1->Value()));
+    SetSettingsLine(keep, data::ReminderLine, JOTTER->Text());
+    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
+    for (int i = 0; i < 5; ++i)
+        SetSettingsLine(keep, data::ListName1Line + i, names[i]->Text());
+    SetSettingsLine(keep, data::FontNameLine, Label6->Caption());
+    SetSettingsLine(keep, data::ListColorLine, data::IntToStr(Listshow->Color()));
+    SetSettingsLine(keep, data::ListTextColorLine, data::IntToStr(Listshow->FontColor()));
+    SetSettingsLine(keep, data::PasswordHintLine, HINTING->Text());
+    SetSettingsLine(keep, data::ShowHintLine, mark->isChecked() ? QString::fromLatin1(data::SettingsYes) : QString());
+    SetSettingsLine(keep, data::ShowReminderLine, nowthen->isChecked() ? QString::fromLatin1(data::SettingsYes)
+                                                                        : QString::fromLatin1(data::SettingsMarquee));
+    KEEP->SetItems(keep);
+
+    // The hidden memo carries the password to its file: its first line is
+    // the password in force, what followed it in the file stays behind it.
+    const QString password = passhold->Text();
+    Mpass->SetText(password + passwordTail_);
+
+    write(data::SettingsFileName, [&](const QString& path) { data::WriteListFile(path, keep); });
+    write(data::MarkListFileName, [&](const QString& path) { data::WriteListFile(path, VIPER->Items()); });
+    write(data::PasswordFileName, [&](const QString& path) {
+        data::WritePasswordFile(path, data::PasswordFile{password, passwordTail_});
+    });
+}

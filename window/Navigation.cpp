@@ -1,0 +1,76 @@
+// Page changes by tab, the Home button, the clock and the SOUND box.
+#include "window/KALDENS.h"
+
+#include "platform/Hints.h"
+#include "platform/core/DateFormat.h"
+
+#include <QDateTime>
+
+int TMWform::PageIndex() const { return Pager->ActivePageIndex(); }
+
+TListBox* TMWform::ListForPage(int page) const {
+    switch (page) {
+    case 0: return Listshow;
+    case 1: return Listinclude;
+    case 2: return LB1;
+    case 3: return LB2;
+    case 4: return LB3;
+    case 5: return LB4;
+    case 6: return LB5;
+    default: return nullptr;
+    }
+}
+
+void TMWform::PagerChange(QObject*) {
+    const int p = PageIndex();
+    clickArmed_[0] = true;
+    PlayCamera();
+
+    if (p <= 6) {
+        clickArmed_[p] = true;
+        CAPSHOW->SetCaption(Pager->TabCaption(p));
+        PIMP->setVisible(false);
+        SetHint(STAT, QStringLiteral("Double Click to Edit"));
+        if (p == 1)
+            Listinclude->SetTopIndex(Listinclude->Count() - 1);
+        return;
+    }
+
+    static const char* const captions[] = {"CONFIGURE", "SEARCH/EDIT", "LOG", "HELP"};
+    CAPSHOW->SetCaption(QString::fromLatin1(captions[p - 7]));
+    PIMP->setVisible(p == 8);
+    new9->setVisible(false);
+    SetHint(STAT, QString());
+    switch (p) {
+    case 7:
+        LISTFILES->setFocus();
+        break;
+    case 8:
+        dumdum->setChecked(true);
+        break;
+    case 9:
+        MEMOLOG->SetSelStart(MEMOLOG->Text().size());
+        MEMOLOG->ScrollCaretIntoView();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMWform::BAKClick(QObject*) {
+    if (!Covered())
+        PlayConfirmation();
+    Pager->SetActivePageIndex(0);
+    CAPSHOW->SetCaption(QStringLiteral("SHOW"));
+    PIMP->SetCaption(QString());
+}
+
+void TMWform::Timer1Timer(QObject*) {
+    // The label repaints only when its text changes: once a second.
+    newans->SetCaption(platform::ClockCaption(QDateTime::currentDateTime(), Dates));
+}
+
+void TMWform::SOUNDClick(QObject*) {
+    // Under the cover the pages take no focus, so it stays where it is.
+    Listshow->setFocus();
+}

@@ -1,0 +1,252 @@
+#include "window/data/DataFiles.h"
+
+#include "platform/core/Errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace data {
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+
+// Characters of the bytes 0x80..0x9F. The five bytes the code page leaves
+// unassigned keep their own value (U+0081 and so on), so they survive a
+// round trip like every other byte.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
+};
+
+constexpr std::array<char16_t, 256> makeDecodeTable() {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b);
+    return t;
+}
+constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
+
+// The byte of a character outside 0..0x7F and 0xA0..0xFF, or '?' when the
+// code page has none.
+char encodeHigh(char32_t c) {
+    for (int i = 0; i < 32; ++i)
+        if (kHighControls[i] == c)
+            return char(0x80 + i);
+    return '?';
+}
+
+void decodeInto(QChar* out, const char* in, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = QChar(kDecode[uchar(in[i])]);
+}
+
+QString decodeRange(const char* in, qsizetype n) {
+    QString s(n, Qt::Uninitialized);
+    decodeInto(s.data(), in, n);
+    return s;
+}
+
+// Encodes `text` at `o`, which has room for text.size() bytes; returns the
+// end of what was written.
+char* encodeInto(char* o, QStringView text) {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *o++ = char(c);
+        } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+            ++p; // one character beyond the code page: one '?'
+            *o++ = '?';
+        } else {
+            *o++ = encodeHigh(c);
+        }
+    }
+    return o;
+}
+
+// The length of the text before its first NUL byte.
+qsizetype textLength(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes.size() : nul;
+}
+
+} // namespace
+
+// ---- Windows-1252 -----------------------------------------------------------
+
+QString DecodeCp1252(QByteArrayView bytes) { return decodeRange(bytes.data(), bytes.size()); }
+
+QByteArray EncodeCp1252(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeInto(out.data(), text) - out.data());
+    return out;
+}
+
+// ---- List form --------------------------------------------------------------
+
+QStringList ParseListBytes(const QByteArray& bytes) {
+    QStringList lines;
+    const char* const d = bytes.constData();
+    const qsizetype end = textLength(bytes);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char c = d[i];
+        if (c != CR && c != LF)
+            continue;
+        lines.append(decodeRange(d + start, i - start));
+        if (c == CR && i + 1 < end && d[i + 1] == LF)
+            ++i;
+        start = i + 1;
+    }
+    if (start < end)
+        lines.append(decodeRange(d + start, end - start));
+    return lines;
+}
+
+QByteArray ListToBytes(const QStringList& lines) {
+    qsizetype room = 0;
+    for (const QString& line : lines)
+        room += line.size() + 2;
+    QByteArray out(room, Qt::Uninitialized);
+    char* o = out.data();
+    for (const QString& line : lines) {
+        o = encodeInto(o, line);
+        *o++ = CR;
+        *o++ = LF;
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+QStringList ReadListFile(const QString& fileName) { return ParseListBytes(ReadFileBytes(fileName)); }
+
+void WriteListFile(const QString& fileName, const QStringList& lines) {
+    WriteFileBytes(fileName, ListToBytes(lines));
+}
+
+// ---- Text form --------------------------------------------------------------
+
+QString ParseTextBytes(const QByteArray& bytes) {
+    const char* const d = bytes.constData();
+    const qsizetype end = textLength(bytes);
+    qsizetype size = end;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (d[i] == CR && i + 1 < end && d[i + 1] == LF)
+            ++i;
+        else if (d[i] == CR || d[i] == LF)
+            ++size; // a lone line end grows into two characters
+    }
+    QString text(size, Qt::Uninitialized);
+    QChar* o = text.data();
+    for (qsizetype i = 0; i < end; ++i) {
+        const char c = d[i];
+        if (c == CR || c == LF) {
+            *o++ = QLatin1Char(CR);
+            *o++ = QLatin1Char(LF);
+            if (c == CR && i + 1 < end && d[i + 1] == LF)
+                ++i;
+        } else {
+            *o++ = QChar(kDecode[uchar(c)]);
+        }
+    }
+    return text;
+}
+
+QByteArray TextToBytes(const QString& text) { return EncodeCp1252(text); }
+
+QString ReadTextFile(const QString& fileName) { return ParseTextBytes(ReadFileBytes(fileName)); }
+
+void WriteTextFile(const QString& fileName, const QString& text) {
+    WriteFileBytes(fileName, TextToBytes(text));
+}
+
+// ---- Password file ----------------------------------------------------------
+
+QByteArray MaskBytes(QByteArray bytes) {
+    char* p = bytes.data();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+        p[i] = char(uchar(p[i]) ^ PasswordMask);
+    return bytes;
+}
+
+PasswordFile ParsePasswordBytes(const QByteArray& maskedBytes) {
+    // Unmask the raw bytes first: a masked byte may well be CR, LF or NUL,
+    // so the file must not be cut into lines or stopped at a NUL as it is.
+    const QString clear = DecodeCp1252(MaskBytes(maskedBytes));
+    qsizetype brk = 0;
+    while (brk < clear.size() && clear[brk] != QLatin1Char(CR) && clear[brk] != QLatin1Char(LF))
+        ++brk;
+    return PasswordFile{clear.left(brk), clear.mid(brk)};
+}
+
+QByteArray PasswordToBytes(const PasswordFile& file) {
+    return MaskBytes(EncodeCp1252(file.password) + EncodeCp1252(file.tail));
+}
+
+PasswordFile ReadPasswordFile(const QString& fileName) {
+    return ParsePasswordBytes(ReadFileBytes(fileName));
+}
+
+void WritePasswordFile(const QString& fileName, const PasswordFile& file) {
+    WriteFileBytes(fileName, PasswordToBytes(file));
+}
+
+// ---- Whole files ------------------------------------------------------------
+
+QByteArray ReadFileBytes(const QString& fileName) {
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        platform::RaiseCannotOpenFile(fileName);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        platform::RaiseCannotOpenFile(fileName);
+    return bytes;
+}
+
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
+    // A read-only file is not replaced, even where the folder would allow it.
+    const QFileInfo info(fileName);
+    if (info.isDir() || (info.exists() && !info.isWritable()))
+        platform::RaiseCannotCreateFile(fileName);
+    // Unbuffered, and flushed before the commit: QSaveFile's commit does not
+    // notice a failure of the final flush (a full disk, a size limit) and
+    // would put the cut-off file in place of the old one.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        platform::RaiseCannotCreateFile(fileName);
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
+        file.cancelWriting(); // the partial file beside is removed, the old one stays
+        platform::RaiseCannotCreateFile(fileName);
+    }
+}
+
+// ---- Settings file ----------------------------------------------------------
+
+const QString& SettingsLineAt(const QStringList& keep, int index) {
+    if (index < 0 || index >= keep.size())
+        platform::RaiseListIndex(index);
+    return keep[index];
+}
+
+void SetSettingsLine(QStringList& keep, int index, const QString& value) {
+    if (index < 0)
+        platform::RaiseListIndex(index);
+    while (keep.size() <= index)
+        keep.append(QString());
+    keep[index] = value;
+}
+
+QString IntToStr(int value) { return QString::number(value); }
+
+int SettingsInt(const QString& line) { return platform::StrToInt(line); }
+
+} // namespace data

@@ -1,0 +1,27 @@
+#include "window/data/LogLine.h"
+
+namespace data {
+
+using platform::LongTime;
+using platform::ShortDate;
+
+QString LogLine(const QDate& date, const QTime& time, const QString& item,
+                const platform::DateSettings& settings) {
+    return platform::UpperAZ(ShortDate(date, settings)) + QStringLiteral("  ") +
+           LongTime(time, settings) + QStringLiteral("  ") + item;
+}
+
+QString AppendToLogText(const QString& text, const QString& line) {
+    static const QString crlf = QStringLiteral("\r\n");
+    if (text.isEmpty() || text.endsWith(crlf))
+        return text + line + crlf;
+    return text + crlf + line;
+}
+
+QString RecentFileEntry(const QString& path, const QDate& date, const QTime& time,
+                        const platform::DateSettings& settings) {
+    return path + QLatin1Char(' ') + ShortDate(date, settings) + QLatin1Char(' ') +
+           LongTime(time, settings);
+}
+
+} // namespace data

@@ -1,0 +1,28 @@
+#pragma once
+// Lines the board builds from the date and time: the log line and the entry
+// of the recently appended files.
+#include "platform/core/DateFormat.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace data {
+
+// The short date with its letters a to z in capitals, two blanks, the long
+// time, two blanks, the item unchanged
+// (en_US: "JAN/05/2024  3:07:09 PM  PAY THE GAS BILL").
+QString LogLine(const QDate& date, const QTime& time, const QString& item,
+                const platform::DateSettings& settings);
+
+// The log's text with `line` added as its new last line: a text that is empty
+// or ends with CR LF gets the line and CR LF; any other text gets CR LF and
+// the line, so that it again ends without a line break.
+QString AppendToLogText(const QString& text, const QString& line);
+
+// An entry of the recently appended files: the path, a blank, the short date
+// (as it is, not in capitals), a blank, the long time.
+QString RecentFileEntry(const QString& path, const QDate& date, const QTime& time,
+                        const platform::DateSettings& settings);
+
+} // namespace data
