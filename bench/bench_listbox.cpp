@@ -78,6 +78,14 @@ int main(int argc, char** argv) {
            }),
            kRepeats);
 
+    Report("Add 10,000 lines in one go (appending a file)", Ms([&] {
+               for (int i = 0; i < 10000; ++i)
+                   list.Add(items[i]);
+               QApplication::processEvents();
+           }));
+    list.SetItems(items);
+    QApplication::processEvents();
+
     Report("Sorted on (sorts 100,000 items)", Ms([&] { list.SetSorted(true); }));
     Report("Add while sorted, 100,000 items", Ms([&] {
                for (int i = 0; i < kRepeats; ++i) {

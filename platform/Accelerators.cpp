@@ -66,7 +66,7 @@ bool OfferTo(QWidget* w, QChar k) {
 } // namespace
 
 bool OfferAccelerator(QWidget* root, QChar k) {
-    if (!root)
+    if (!root || root->property(ShutProperty).toBool())
         return false;
     // A copy: an answer may create or delete widgets.
     const QObjectList children = root->children();

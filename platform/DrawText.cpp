@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
-QString StripPrefixes(const QString& text, QList<int>* underlined) {
+QString StripPrefixes(const QString& text, int* underlined) {
+    if (underlined)
+        *underlined = -1;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -18,7 +20,7 @@ QString StripPrefixes(const QString& text, QList<int>* underlined) {
                 break; // a closing "&" marks nothing and is not drawn
             ++i;
             if (text.at(i) != u'&' && underlined)
-                underlined->append(int(out.size()));
+                *underlined = int(out.size());
         }
         out.append(text.at(i));
     }
@@ -58,7 +60,7 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
     const QFontMetrics fm(font, p.device());
     const int lineHeight = fm.height();
 
-    QList<int> underlined;
+    int underlined = -1;
     QString s = (format & DT_NOPREFIX) ? text : StripPrefixes(text, &underlined);
     if (format & DT_SINGLELINE) {
         // Line breaks do not break the line and show nothing.
@@ -80,9 +82,9 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
     option.setAlignment(Qt::AlignLeft);
 
     QList<QTextLayout::FormatRange> ranges;
-    for (int pos : underlined) {
+    if (underlined >= 0) {
         QTextLayout::FormatRange range;
-        range.start = pos;
+        range.start = underlined;
         range.length = 1;
         range.format.setFontUnderline(true);
         ranges.append(range);

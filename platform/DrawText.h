@@ -3,7 +3,6 @@
 // rectangle, line breaks, word wrapping, tab expansion and the "&" marking
 // of the accelerator letter. Rectangles are given as left, top, right,
 // bottom with right and bottom exclusive (see TextRect below).
-#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -34,10 +33,11 @@ struct TextRect {
 // Without DT_SINGLELINE a line break ("\r\n", "\r" or "\n") starts a new line;
 // with DT_WORDBREAK lines are also broken between words to fit the width.
 // DT_VCENTER centres a single line (DT_SINGLELINE) vertically and is
-// ignored otherwise. Without DT_NOPREFIX "&" is not drawn and underlines the
-// character after it; "&&" draws one "&".
+// ignored otherwise. Without DT_NOPREFIX "&" is not drawn and marks the
+// character after it, "&&" draws one "&"; the last marked character (the one
+// that is the accelerator) is underlined.
 int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format);
 
-// The text as drawn without DT_NOPREFIX, and the positions in it of the
-// underlined characters.
-QString StripPrefixes(const QString& text, QList<int>* underlined = nullptr);
+// The text as drawn without DT_NOPREFIX, and the position in it of the
+// underlined character (-1 for none).
+QString StripPrefixes(const QString& text, int* underlined = nullptr);

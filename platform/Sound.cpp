@@ -30,10 +30,8 @@ bool IsAudioChatter(const QString& msg) {
 void AudioQuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
     if (type != QtFatalMsg && IsAudioChatter(msg))
         return;
-    if (previousHandler)
+    if (previousHandler)  // Qt hands back its default handler when no other was installed
         previousHandler(type, context, msg);
-    else
-        qt_message_output(type, context, msg);  // unreachable: Qt always reports a default handler
 }
 
 void InstallAudioQuietHandler() {

@@ -456,6 +456,8 @@ void TListBox::ApplyColors() {
 bool TListBox::event(QEvent* e) {
     if (e->type() == QEvent::ApplicationPaletteChange)
         ApplyColors();  // system colours follow the palette
+    else if (e->type() == QEvent::Hide && dragging_)
+        FinishDrag(lastDragPos_, true);
     return QListWidget::event(e);
 }
 
@@ -495,10 +497,10 @@ void TListBox::PressSelect(int row, Qt::KeyboardModifiers mods) {
 
 void TListBox::mousePressEvent(QMouseEvent* e) {
     e->accept();
+    if (dragging_)  // the release of the drag went astray
+        FinishDrag(lastDragPos_, true);
     if (e->button() != Qt::LeftButton)
         return;  // the right button opens the menu and leaves the selection alone
-    if (dragging_)
-        return;
     armed_ = false;
     const QPoint pos = e->position().toPoint();
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -517,6 +519,12 @@ void TListBox::mousePressEvent(QMouseEvent* e) {
 void TListBox::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const QPoint pos = e->position().toPoint();
+    if ((armed_ || dragging_) && !(e->buttons() & Qt::LeftButton)) {
+        // The button came up where this list did not hear it.
+        if (dragging_)
+            FinishDrag(e->globalPosition().toPoint(), true);
+        armed_ = false;
+    }
     if (armed_ && !dragging_ && (e->buttons() & Qt::LeftButton) &&
         (pos - pressPos_).manhattanLength() >= QApplication::startDragDistance())
         StartDrag();

@@ -269,13 +269,16 @@ private slots:
         if (!showFocus)
             b.SetStyle(b.Style() & ~TColorButton::bsShowFocus);
         edit->setFocus();
-        const QImage plain = Render(b);
+        // The reference: the same button in the same state, never focused.
+        if (disable)
+            b.setEnabled(false);
+        const QImage reference = Render(b);
+        b.setEnabled(true);
         b.setFocus();
         QVERIFY(b.IsFocused());
         if (disable)
             b.setEnabled(false);
         const QImage focused = Render(b);
-        const QImage reference = disable ? Render(b) : plain;
 
         int differing = 0;
         for (int y = 0; y < focused.height(); ++y)
