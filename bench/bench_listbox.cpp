@@ -131,6 +131,11 @@ int main(int argc, char** argv) {
                    (void)memo.SelStart();
            }),
            kRepeats);
+    Report("Memo GetTextLen, 200,000 lines", Ms([&] {
+               for (int i = 0; i < kRepeats; ++i)
+                   (void)memo.GetTextLen();
+           }),
+           kRepeats);
     Report("Memo Text, 200,000 lines", Ms([&] { (void)memo.Text(); }));
     return 0;
 }

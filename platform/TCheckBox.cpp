@@ -74,10 +74,6 @@ void TCheckBox::paintEvent(QPaintEvent*) {
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const {
-    if (!leftText_)
-        return QCheckBox::hitButton(pos);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.direction = Qt::RightToLeft;
-    return style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opt, this).contains(pos);
+    // The whole control answers a click, not only the box and the caption.
+    return rect().contains(pos);
 }

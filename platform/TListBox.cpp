@@ -273,9 +273,14 @@ void TListBox::SetSorted(bool on) {
         return;
     const int focus = currentIndex().isValid() ? currentRow() : -1;
     const int top = TopIndex();
+    // A single-selection list keeps its selected index: there the selected
+    // item is the focus item.
+    const int single = MultiSelect() ? -1 : ItemIndex();
     SetItems(Items());  // sorts while sorted_ is set; clears the selection
     if (focus >= 0 && focus < count())
         SetCurrent(focus);
+    if (single >= 0)
+        SelectOnly(single);
     SetTopIndex(top);
 }
 

@@ -4,16 +4,29 @@
 // reorders items within the list.
 //
 // Events:
-//   OnClick      every change of selection or focus item the user makes with
-//                mouse or keyboard, one per user action; changes the program
-//                makes through the methods below raise none.
+//   OnClick      one per user action that is a mouse click on the list or
+//                that changes its selection or focus item with the keyboard;
+//                none for what the program does through the methods below.
+//                A press that arms a drag on an item already selected raises
+//                nothing itself: the plain click at the end of the drag does.
 //   OnDblClick   a double click of the left button.
-//   OnKeyDown    before the list's own key handling, which runs afterwards in
-//                any case (a handler never consumes the key). The key is the
-//                virtual-key number (see VirtualKey): Delete 46, letters 65-90...
-//   OnDragOver / OnDragDrop   during and at the end of an automatic drag, with
-//                client coordinates of the list under the pointer.
-//   OnMouseMove  every mouse move over the list.
+//   OnKeyDown    before the list's own key handling, which runs afterwards
+//                unless a handler sets the key to 0. The key is the
+//                virtual-key number (see VirtualKey): Delete 46, letters 65-90.
+//   OnDragOver / OnDragDrop   on the list under the pointer during and at the
+//                end of an automatic drag, with its client coordinates; the
+//                source is the list the drag began in. A list with a drag-over
+//                handler accepts unless the handler clears the flag.
+//   OnMouseMove  every mouse move over the list outside a drag.
+//
+// Automatic drag (AutoDrag): a left press on a selected item, with Ctrl or
+// with neither Ctrl nor Shift, arms a drag and changes nothing; a plain press
+// elsewhere selects that item alone, makes it the focus item and arms a drag.
+// Shift, or Ctrl on an unselected item, selects by the ordinary rules and arms
+// none. The drag starts after the application's drag distance with the button
+// held; if the button comes up before, or the drag ends without a drop on a
+// list that accepts, or Escape cancels it, the list takes one plain click at
+// the pointer. A press below the last item counts as a press on the last one.
 #include "platform/core/TColor.h"
 
 #include <QCollator>
@@ -59,7 +72,9 @@ public:
     bool Sorted() const { return sorted_; }
     void SetSorted(bool on);
 
-    // Focus item and selection
+    // Focus item and selection. With MultiSelect off the focus item is the
+    // selected item: ItemIndex is -1 while none is selected, and setting it
+    // selects that item alone (-1 selects none).
     int ItemIndex() const;
     void SetItemIndex(int i);
     bool Selected(int i) const;

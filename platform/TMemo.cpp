@@ -19,6 +19,7 @@ const QString kBreak = QStringLiteral("\r\n");
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), fontColor_(clWindowText) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
     ApplyColors();
 }
 
@@ -33,6 +34,13 @@ QString TMemo::Text() const {
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, kBreak);
     return text;
+}
+
+int TMemo::GetTextLen() const {
+    // One position per character and per line break in the document; every
+    // break is two characters in the text.
+    const QTextDocument* doc = document();
+    return doc->characterCount() - 1 + (doc->blockCount() - 1);
 }
 
 void TMemo::SetText(const QString& text) {

@@ -4,6 +4,10 @@
 // break as two characters. Text() gives the text exactly as a file holds it,
 // with or without a final line break.
 //
+// The window gives it text whose line breaks are all CR LF; a lone CR or LF
+// also ends a line and comes back as CR LF. Lines are the text's own lines,
+// also while WordWrap folds them on the screen.
+//
 // Events: OnClick on a left-button click; OnKeyPress for every character
 // typed, before it enters (a handler may change it; a null character drops it).
 #include "platform/core/TColor.h"
@@ -22,6 +26,7 @@ public:
     ~TMemo() override;
 
     QString Text() const;
+    int GetTextLen() const;                   // Text().size(), without building the text
     void SetText(const QString& text);
     QStringList Lines() const;
     int LineCount() const;

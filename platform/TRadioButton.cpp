@@ -3,14 +3,22 @@
 #include "platform/SystemColors.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    // Qt's own exclusivity reaches into nested containers; ours is the radio
+    // buttons with the same parent only.
+    setAutoExclusive(false);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
-            emit OnClick();
+        if (!on)
+            return;
+        for (TRadioButton* other : Siblings())
+            if (other != this)
+                other->QRadioButton::setChecked(false);
+        emit OnClick();
     });
 }
 
@@ -42,15 +50,38 @@ bool TRadioButton::AnswerAccelerator(QChar k) {
     return true;
 }
 
-void TRadioButton::setChecked(bool on) {
-    if (!on && isChecked() && autoExclusive()) {
-        // Qt keeps the one radio of a group on; here it may go off.
-        setAutoExclusive(false);
-        QRadioButton::setChecked(false);
-        setAutoExclusive(true);
-        return;
+QList<TRadioButton*> TRadioButton::Siblings() const {
+    if (!parentWidget())
+        return {const_cast<TRadioButton*>(this)};
+    return parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+void TRadioButton::nextCheckState() {
+    // A click turns it on; one that is on stays on.
+    if (!isChecked())
+        setChecked(true);
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* e) {
+    int step = 0;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: QRadioButton::keyPressEvent(e); return;
     }
-    QRadioButton::setChecked(on);
+    // The arrows move to the next radio button of the group and turn it on.
+    const QList<TRadioButton*> group = Siblings();
+    const qsizetype self = group.indexOf(const_cast<TRadioButton*>(this));
+    for (qsizetype n = 1; n < group.size(); ++n) {
+        TRadioButton* next = group.at((self + step * n + n * group.size()) % group.size());
+        if (next->isVisibleTo(window()) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->setChecked(true);
+            return;
+        }
+    }
 }
 
 bool TRadioButton::event(QEvent* e) {
@@ -88,10 +119,6 @@ void TRadioButton::paintEvent(QPaintEvent*) {
 }
 
 bool TRadioButton::hitButton(const QPoint& pos) const {
-    if (!leftText_)
-        return QRadioButton::hitButton(pos);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.direction = Qt::RightToLeft;
-    return style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, this).contains(pos);
+    // The whole control answers a click, not only the box and the caption.
+    return rect().contains(pos);
 }

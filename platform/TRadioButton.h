@@ -1,7 +1,8 @@
 #pragma once
 // The radio button of the window. Turning one on turns off the others with
-// the same parent without running their handlers; OnClick runs only for the
-// one turned on, and only if it was off.
+// the same parent (not those in nested containers) without running their
+// handlers; OnClick runs only for the one turned on, and only if it was off.
+// setChecked(false) turns a radio button off, leaving none of its group on.
 #include "platform/Accelerators.h"
 #include "platform/core/TColor.h"
 
@@ -25,10 +26,6 @@ public:
     bool LeftText() const { return leftText_; }
     void SetLeftText(bool v);
 
-    // Unlike QAbstractButton::setChecked, false also turns off a radio that is
-    // on (then none of its group is on). Runs OnClick only when turned on.
-    void setChecked(bool on);
-
     bool AnswerAccelerator(QChar k) override;
 
 signals:
@@ -38,8 +35,13 @@ protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
+    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The radio buttons with the same parent, this one included, in child order.
+    QList<TRadioButton*> Siblings() const;
+
     TColor fontColor_ = clWindowText;
     bool leftText_ = false;
 };

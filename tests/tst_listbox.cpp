@@ -103,6 +103,7 @@ private slots:
     void userInputClicks_data();
     void userInputClicks();
     void programChangesRaiseNoClick();
+    void singleSelection();
     void keyDownComesFirstAndKeyStillActs();
     void doubleClick();
     void rightClickKeepsSelection();
@@ -421,6 +422,36 @@ void TestListBox::programChangesRaiseNoClick() {
     l.SetItems(Letters(3));
     l.Clear();
     QCOMPARE(spy.count(), 0);
+}
+
+void TestListBox::singleSelection() {
+    ShownList s(5, false);
+    TListBox& l = *s.list;
+    l.SetMultiSelect(false);
+    QCOMPARE(l.ItemIndex(), -1);  // nothing selected
+    QSignalSpy clicks(&l, &TListBox::OnClick);
+
+    s.click(1);
+    s.click(3, Qt::ControlModifier);
+    QCOMPARE(SelectedRows(l), QList<int>{3});
+    QTest::keyClick(&l, Qt::Key_Up);
+    QCOMPARE(SelectedRows(l), QList<int>{2});
+    QCOMPARE(l.ItemIndex(), 2);
+    QCOMPARE(clicks.count(), 3);
+
+    l.SetItemIndex(4);
+    QCOMPARE(SelectedRows(l), QList<int>{4});
+    l.SetItems({"e", "d", "c", "b", "a"});
+    l.SetItemIndex(1);
+    l.SetSorted(true);  // the selected index keeps its number
+    QCOMPARE(l.Items(), (QStringList{"a", "b", "c", "d", "e"}));
+    QCOMPARE(l.ItemIndex(), 1);
+    QCOMPARE(SelectedRows(l), QList<int>{1});
+
+    l.SetItemIndex(-1);
+    QCOMPARE(l.SelCount(), 0);
+    QCOMPARE(l.ItemIndex(), -1);
+    QCOMPARE(clicks.count(), 3);
 }
 
 void TestListBox::keyDownComesFirstAndKeyStillActs() {

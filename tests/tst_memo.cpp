@@ -57,6 +57,7 @@ void TestMemo::textKeepsItsForm() {
     TMemo memo;
     memo.SetText(text);
     QCOMPARE(memo.Text(), text);
+    QCOMPARE(memo.GetTextLen(), text.size());
     QCOMPARE(memo.Lines(), lines);
     QCOMPARE(memo.LineCount(), lines.size());
     QCOMPARE(memo.EndsWithLineBreak(), endsWithBreak);
@@ -177,6 +178,7 @@ void TestMemo::appendToALongText() {
         expected += line;
     }
     QCOMPARE(memo.Text(), expected);
+    QCOMPARE(memo.GetTextLen(), expected.size());
     QCOMPARE(memo.LineCount(), 5100);
     QCOMPARE(memo.Line(5099), QStringLiteral("ADDED 99"));
     const int at = int(expected.indexOf("ADDED 50"));

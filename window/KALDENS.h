@@ -20,6 +20,7 @@
 #include <array>
 
 class QMenu;
+class TLMDWaveList;
 class QAction;
 class QTimer;
 
@@ -159,6 +160,7 @@ public:
     QTimer* Timer2 = nullptr;
     QTimer* rtimer = nullptr;
     QTimer* Timer3 = nullptr;
+    TLMDWaveList* MyWave = nullptr;  // the three sounds
     QMenu* pop1 = nullptr;
     QMenu* POP2 = nullptr;
     QMenu* POP3LB1 = nullptr;

@@ -17,6 +17,17 @@ namespace {
 constexpr int FrameWidth = 3;
 
 void SetLeft(QWidget* w, int left) { w->move(left, w->y()); }
+
+// The lines of a text resource of the program (ASCII, LF line ends).
+QStringList ReadResourceLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 } // namespace
 
 int TMWform::OuterWidth() const { return width() + 2 * FrameWidth; }
@@ -103,12 +114,12 @@ void TMWform::PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bo
 
 void TMWform::PlayConfirmation() {
     if (SOUND->isChecked())
-        platform::SoundPlayer().PlayAsync(1);
+        MyWave->Play(1);
 }
 
 void TMWform::PlayCamera() {
     if (SOUND->isChecked())
-        platform::SoundPlayer().PlayAsync(0);
+        MyWave->Play(0);
 }
 
 void TMWform::createComponents() {
@@ -128,10 +139,11 @@ void TMWform::createComponents() {
     for (QTimer* t : {Timer1, Timer2, rtimer, Timer3})
         t->start();
 
-    // The quarter hours of one day, fixed with the form.
-    QFile times(QStringLiteral(":/media/times.txt"));
-    if (times.open(QIODevice::ReadOnly))
-        TSHOW->SetItems(QString::fromLatin1(times.readAll()).split(QStringLiteral("\n"), Qt::SkipEmptyParts));
+    MyWave = new TLMDWaveList(this);
+
+    // The help text and the quarter hours of one day come with the form.
+    helper->SetLines(ReadResourceLines(QStringLiteral(":/media/help.txt")));
+    TSHOW->SetItems(ReadResourceLines(QStringLiteral(":/media/times.txt")));
     TSHOW->SetText(QStringLiteral("TIMES"));
 
     auto menu = [this](const char* name, std::initializer_list<std::pair<const char*, const char*>> entries) {

@@ -49,7 +49,7 @@ void TMWform::PagerChange(QObject*) {
         dumdum->setChecked(true);
         break;
     case 9:
-        MEMOLOG->SetSelStart(MEMOLOG->Text().size());
+        MEMOLOG->SetSelStart(MEMOLOG->GetTextLen());
         MEMOLOG->ScrollCaretIntoView();
         break;
     default:
