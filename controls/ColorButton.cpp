@@ -11,7 +11,8 @@
 
 TColorButton::TColorButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab brings the focus to the button; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     resize(75, 25);
 }
 

@@ -80,6 +80,7 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
                            : QTextOption::NoWrap);
     option.setTabStopDistance(8 * fm.averageCharWidth());
     option.setAlignment(Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight); // never mirrored for right-to-left settings
 
     QList<QTextLayout::FormatRange> ranges;
     if (underlined >= 0) {

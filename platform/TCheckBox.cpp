@@ -49,9 +49,12 @@ void TCheckBox::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    // The caption in the font colour; a disabled one keeps the grey of the palette.
     const QColor c = ColorToRGB(fontColor_);
-    opt.palette.setColor(QPalette::WindowText, c);
-    opt.palette.setColor(QPalette::ButtonText, c);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        opt.palette.setColor(group, QPalette::WindowText, c);
+        opt.palette.setColor(group, QPalette::ButtonText, c);
+    }
     if (!leftText_) {
         p.drawControl(QStyle::CE_CheckBox, opt);
         return;

@@ -29,7 +29,47 @@ TMemo::~TMemo() = default;
 // Text model: one block of the document per line. A text that ends with a
 // line break ends with an empty block.
 
+namespace {
+// Every line end of the text as CR LF, as the document gives it back.
+QString WithCrLf(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 32);
+    const int n = int(text.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            out += kBreak;
+            if (i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out += kBreak;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
+void TMemo::Materialize() const {
+    if (!pending_)
+        return;
+    auto* self = const_cast<TMemo*>(this);
+    const QString text = std::move(*pending_);
+    pending_.reset();
+    self->setPlainText(text);
+    self->SetSelStart(pendingCaret_);
+}
+
+void TMemo::showEvent(QShowEvent* e) {
+    Materialize();
+    QPlainTextEdit::showEvent(e);
+    ensureCursorVisible();
+}
+
 QString TMemo::Text() const {
+    if (pending_)
+        return *pending_;
     // Raw text: non-breaking spaces stay what they are.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, kBreak);
@@ -37,6 +77,8 @@ QString TMemo::Text() const {
 }
 
 int TMemo::GetTextLen() const {
+    if (pending_)
+        return int(pending_->size());
     // One position per character and per line break in the document; every
     // break is two characters in the text.
     const QTextDocument* doc = document();
@@ -44,10 +86,18 @@ int TMemo::GetTextLen() const {
 }
 
 void TMemo::SetText(const QString& text) {
+    if (!isVisible()) {
+        pending_ = WithCrLf(text);
+        pendingCaret_ = 0;
+        document()->clear();
+        return;
+    }
+    pending_.reset();
     setPlainText(text);  // CR LF, LF and CR each end a line
 }
 
 QStringList TMemo::Lines() const {
+    Materialize();
     QStringList lines;
     const int n = LineCount();
     lines.reserve(n);
@@ -58,18 +108,22 @@ QStringList TMemo::Lines() const {
 }
 
 int TMemo::LineCount() const {
+    Materialize();
     const int blocks = document()->blockCount();
     // The empty block after a final line break is not a line of its own.
     return document()->lastBlock().length() == 1 ? blocks - 1 : blocks;
 }
 
 QString TMemo::Line(int i) const {
+    Materialize();
     if (i < 0 || i >= LineCount())
         platform::RaiseListIndex(i);
     return document()->findBlockByNumber(i).text();
 }
 
 bool TMemo::EndsWithLineBreak() const {
+    if (pending_)
+        return pending_->endsWith(kBreak);
     return document()->blockCount() > 1 && document()->lastBlock().length() == 1;
 }
 
@@ -99,20 +153,30 @@ int TMemo::ToDocPos(int offset) const {
     return block.position() + column;
 }
 
-int TMemo::SelStart() const { return FromDocPos(textCursor().selectionStart()); }
+int TMemo::SelStart() const {
+    if (pending_)
+        return pendingCaret_;
+    return FromDocPos(textCursor().selectionStart()); }
 
 int TMemo::SelLength() const {
+    if (pending_)
+        return 0;
     const QTextCursor c = textCursor();
     return FromDocPos(c.selectionEnd()) - FromDocPos(c.selectionStart());
 }
 
 void TMemo::SetSelStart(int offset) {
+    if (pending_) {
+        pendingCaret_ = std::clamp(offset, 0, int(pending_->size()));
+        return;
+    }
     QTextCursor c = textCursor();
     c.setPosition(ToDocPos(offset));
     setTextCursor(c);
 }
 
 void TMemo::SetSelLength(int length) {
+    Materialize();
     const int start = SelStart();
     QTextCursor c = textCursor();
     c.setPosition(ToDocPos(start));
@@ -121,10 +185,12 @@ void TMemo::SetSelLength(int length) {
 }
 
 int TMemo::LineFromOffset(int offset) const {
+    Materialize();
     return document()->findBlock(ToDocPos(offset)).blockNumber();
 }
 
 int TMemo::LineStart(int line) const {
+    Materialize();
     if (line < 0 || line >= document()->blockCount())
         return -1;
     return document()->findBlockByNumber(line).position() + line;
@@ -133,6 +199,11 @@ int TMemo::LineStart(int line) const {
 // ---------------------------------------------------------------------------
 
 void TMemo::AppendText(const QString& text) {
+    if (pending_) {
+        *pending_ += WithCrLf(text);
+        pendingCaret_ = int(pending_->size());
+        return;
+    }
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     c.insertText(text);
@@ -140,7 +211,11 @@ void TMemo::AppendText(const QString& text) {
     ensureCursorVisible();
 }
 
-void TMemo::ScrollCaretIntoView() { ensureCursorVisible(); }
+void TMemo::ScrollCaretIntoView() {
+    // A kept text is scrolled to its caret when it is shown.
+    if (!pending_)
+        ensureCursorVisible();
+}
 
 // ---------------------------------------------------------------------------
 // Properties

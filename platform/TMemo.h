@@ -8,12 +8,18 @@
 // also ends a line and comes back as CR LF. Lines are the text's own lines,
 // also while WordWrap folds them on the screen.
 //
+// A text set while the memo is hidden is kept as plain text and handed to
+// the document only when the memo is first shown or asked for lines or
+// offsets: a long log costs nothing at start-up, and Text(), GetTextLen(),
+// AppendText() and EndsWithLineBreak() work on it as it is.
+//
 // Events: OnClick on a left-button click; OnKeyPress for every character
 // typed, before it enters (a handler may change it; a null character drops it).
 #include "platform/core/TColor.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <optional>
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -58,15 +64,20 @@ signals:
     void OnKeyPress(QChar& ch);
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
+    // Hands a kept text to the document; does nothing when there is none.
+    void Materialize() const;
     int ToDocPos(int offset) const;
     int FromDocPos(int pos) const;
     void ApplyColors();
 
     TColor color_;
     TColor fontColor_;
+    mutable std::optional<QString> pending_;  // text not yet in the document, CR LF breaks
+    mutable int pendingCaret_ = 0;
 };

@@ -3,12 +3,29 @@
 #include "platform/Startup.h"
 #include "window/KALDENS.h"
 
+#include <QFileInfo>
 #include <cstdio>
+
+namespace {
+// True when there is no display to draw on: none named, or a local X display
+// whose socket does not exist. Checked before Qt would abort without one.
+bool NoDisplay() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return true;
+    if (display.startsWith(QLatin1Char(':'))) {
+        const QString number = display.mid(1).section(QLatin1Char('.'), 0, 0);
+        return !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
+    }
+    return false;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     // Without a display Qt would abort with a long message; say it plainly.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (NoDisplay()) {
         std::fputs("CORKWISE needs a graphical desktop, and no display was found.\n", stderr);
         return 1;
     }

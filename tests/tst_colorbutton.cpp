@@ -161,8 +161,7 @@ private slots:
         QCOMPARE(b.Spacing(), 2);
         QCOMPARE(b.Color(), clBtnFace);
         QCOMPARE(b.State(), TColorButton::cbUp);
-        QCOMPARE(b.focusPolicy(), Qt::StrongFocus);
-    }
+            }
 
     void valueAndState() {
         TColorButton one;
@@ -731,6 +730,20 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(s.button->hasFocus());
         QVERIFY(s.button->IsFocused());
+    }
+
+    void clickLeavesTheFocusWhereItIs() {
+        Shown s;
+        QVERIFY(s.Ready());
+        auto* edit = new QLineEdit(&s.window);
+        edit->move(150, 150);
+        edit->show();
+        edit->setFocus();
+        QSignalSpy spy(s.button, &TColorButton::OnClick);
+        QTest::mouseClick(s.Win(), Qt::LeftButton, {}, s.At(QPoint(10, 10)));
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(edit->hasFocus());
+        QVERIFY(!s.button->IsFocused());
     }
 };
 

@@ -4,6 +4,8 @@
 #include "WindowFixture.h"
 
 #include <QDir>
+#include <QTimer>
+#include <csignal>
 
 class TestLifecycle : public QObject {
     Q_OBJECT
@@ -256,6 +258,28 @@ private slots:
         QCOMPARE(ReadBytes(folder.file("Tenth.kld")).size(), plain.size());
         if (!password.isEmpty())
             QVERIFY(!ReadBytes(folder.file("Tenth.kld")).contains(password.toLatin1()));
+    }
+
+    void stopSignalsEndTheRunAndTheFilesAreWritten_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void stopSignalsEndTheRunAndTheFilesAreWritten() {
+        QFETCH(int, signal);
+        ScopedWorkFolder folder;
+        WindowUnderTest t;
+        TMWform* w = t.start();
+        w->Listinclude->Add(QStringLiteral("WRITTEN ON STOP"));
+        QTimer::singleShot(0, [signal] { ::raise(signal); });
+        // Should the signal not end the loop, this does, with another code.
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        w->Destroy();  // what the program does once its event loop has ended
+        QCOMPARE(ReadBytes(folder.file("SECOND.KLD")), QByteArray("WRITTEN ON STOP\r\n"));
     }
 
     void activationStepsRunOnce() {

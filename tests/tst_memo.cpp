@@ -31,6 +31,8 @@ private slots:
     void keyPressMayChangeOrDrop_data();
     void keyPressMayChangeOrDrop();
     void clickEvent();
+    void keptTextReachesTheDocumentWhenShown_data();
+    void keptTextReachesTheDocumentWhenShown();
 };
 
 void TestMemo::textKeepsItsForm_data() {
@@ -221,6 +223,37 @@ void TestMemo::clickEvent() {
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(memo.LineFromOffset(memo.SelStart()), 0);
+}
+
+void TestMemo::keptTextReachesTheDocumentWhenShown_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("final break") << "a\r\nb\r\n" << "c\r\n" << 3;
+    QTest::newRow("no final break") << "a\r\nb" << "\r\nc" << 1;
+    QTest::newRow("lone line ends") << "a\nb\rc" << "\r\nd" << 4;
+    QTest::newRow("empty") << "" << "x\r\n" << 0;
+}
+
+void TestMemo::keptTextReachesTheDocumentWhenShown() {
+    QFETCH(QString, text);
+    QFETCH(QString, added);
+    QFETCH(int, caret);
+    QWidget window;
+    TMemo memo(&window);
+    memo.SetText(text);  // hidden: kept as text until shown
+    memo.AppendText(added);
+    QString expected = text + added;
+    expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+    QCOMPARE(memo.Text(), expected);
+    QCOMPARE(memo.GetTextLen(), expected.size());
+    memo.SetSelStart(caret);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(memo.toPlainText().replace("\n", "\r\n"), expected);
+    QCOMPARE(memo.SelStart(), caret);
+    memo.AppendText("z");
+    QCOMPARE(memo.Text(), expected + "z");
 }
 
 CORKWISE_TEST_MAIN(TestMemo)

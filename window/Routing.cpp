@@ -100,7 +100,7 @@ void TMWform::AppendLogLine(const QString& item) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = data::LogLine(now.date(), now.time(), item, Dates);
     // The text grows at its end only; a log of any length is never rebuilt.
-    MEMOLOG->AppendText(MEMOLOG->EndsWithLineBreak() || MEMOLOG->document()->isEmpty()
+    MEMOLOG->AppendText(MEMOLOG->EndsWithLineBreak() || MEMOLOG->GetTextLen() == 0
                             ? line + QStringLiteral("\r\n")
                             : QStringLiteral("\r\n") + line);
     MEMOLOG->ScrollCaretIntoView();

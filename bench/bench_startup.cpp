@@ -1,0 +1,86 @@
+// Start-up and shut-down of the board with a heavy data set: seven lists of
+// 100,000 items, a 200,000-line log and 10,000 recent files. Times window
+// creation to the first idle turn of the event loop and shut-down, each
+// beside the time to read or write the same bytes raw.
+#include "platform/Application.h"
+#include "platform/Startup.h"
+#include "window/KALDENS.h"
+#include "window/data/HeavyData.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+const char* const Files[] = {"FIRST.KLD", "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD", "SIXTH.KLD",
+                             "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD", "REC.CON", "VIPS.TXT", "Tenth.kld"};
+
+double RawRead(const QString& folder, QList<QByteArray>* bytes) {
+    QElapsedTimer t;
+    t.start();
+    for (const char* name : Files) {
+        QFile f(QDir(folder).filePath(name));
+        f.open(QIODevice::ReadOnly);
+        bytes->append(f.readAll());
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+double RawWrite(const QString& folder, const QList<QByteArray>& bytes) {
+    QElapsedTimer t;
+    t.start();
+    int i = 0;
+    for (const char* name : Files) {
+        QFile f(QDir(folder).filePath(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes[i++]);
+        f.flush();
+        ::fsync(f.handle());
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::TApplication app(argc, argv);
+    platform::InitializeBoardApplication();
+    platform::SetErrorSink([](const QString& text) { std::printf("error: %s\n", qPrintable(text)); });
+
+    QTemporaryDir data, raw;
+    data::WriteHeavyDataSet(data.path());
+    QDir::setCurrent(data.path());
+    platform::SetProgramFolderOverride(data.path());
+
+    for (int run = 1; run <= 3; ++run) {
+        QList<QByteArray> bytes;
+        const double rawRead = RawRead(data.path(), &bytes);
+
+        QElapsedTimer t;
+        t.start();
+        auto* w = new TMWform;
+        w->show();
+        double startup = 0;
+        QTimer::singleShot(0, [&] {
+            startup = t.nsecsElapsed() / 1e6;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+
+        t.restart();
+        w->Destroy();
+        const double shutdown = t.nsecsElapsed() / 1e6;
+        delete w;
+
+        const double rawWrite = RawWrite(raw.path(), bytes);
+        std::printf("run %d: start-up %7.1f ms (raw read %6.1f ms)   shut-down %7.1f ms (raw write %6.1f ms, %.1fx)\n",
+                    run, startup, rawRead, shutdown, rawWrite, shutdown / rawWrite);
+    }
+    return 0;
+}
