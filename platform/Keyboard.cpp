@@ -3,12 +3,28 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
+
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#define CORKWISE_ASK_X_SERVER 1
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
 
 namespace platform {
 
 namespace {
+
+// The Lock modifier of the X protocol's modifier state.
 constexpr quint32 X11LockMask = 0x2;
 
+bool KeyEventsCarryLock() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// A key event passes the application's filter once for every object it
+// visits (the window, the focus widget, each parent it is passed on to), so
+// every update here gives the same result however often it is repeated.
 class KeyboardTracker : public QObject {
 public:
     bool toggled = false;
@@ -16,37 +32,103 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            auto* e = static_cast<QKeyEvent*>(event);
-            // A key event is seen once per widget it travels through; only
-            // the first delivery (to the focus widget) counts.
-            if (e != last_) {
-                last_ = e;
-                observe(e);
-            }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            observe(static_cast<const QKeyEvent*>(event));
+            break;
+        case QEvent::ApplicationStateChange:
+        case QEvent::ApplicationDeactivate:
+            // A key released while another program has the keyboard sends
+            // this program no release.
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+                held = false;
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void observe(QKeyEvent* e) {
-        const bool press = e->type() == QEvent::KeyPress;
+    void observe(const QKeyEvent* e) {
+        const bool x11 = KeyEventsCarryLock();
         if (e->key() == Qt::Key_CapsLock) {
-            if (press && !e->isAutoRepeat())
-                toggled = !toggled;
-            held = press;
+            if (e->type() == QEvent::KeyPress) {
+                // The press flips the lock; repeats of a held key flip nothing.
+                if (!held) {
+                    // An X11 event carries the state from just before it.
+                    toggled = x11 ? (e->nativeModifiers() & X11LockMask) == 0 : !toggled;
+                    held = true;
+                }
+            } else if (!e->isAutoRepeat()) {
+                held = false;
+            }
             return;
         }
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (x11)
             toggled = (e->nativeModifiers() & X11LockMask) != 0;
     }
-    const QKeyEvent* last_ = nullptr;
 };
 
 KeyboardTracker*& trackerRef() {
     static KeyboardTracker* tracker = nullptr;
     return tracker;
 }
+
+#ifdef CORKWISE_ASK_X_SERVER
+// The two calls of the X protocol library that ask for the pointer's and the
+// keyboard's modifier state. The library is loaded already by Qt's X11
+// platform plugin; the program does not link against it.
+struct PointerQuery {
+    using Query = xcb_query_pointer_cookie_t (*)(xcb_connection_t*, xcb_window_t);
+    using Reply = xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t,
+                                                 xcb_generic_error_t**);
+    Query query = nullptr;
+    Reply reply = nullptr;
+
+    PointerQuery() {
+        if (void* lib = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            query = reinterpret_cast<Query>(::dlsym(lib, "xcb_query_pointer"));
+            reply = reinterpret_cast<Reply>(::dlsym(lib, "xcb_query_pointer_reply"));
+        }
+    }
+};
+#endif
+
+// The lock as the X server has it now: 1 on, 0 off, -1 when it cannot be
+// asked (another platform, no window yet, no answer).
+int ServerLockState() {
+#ifdef CORKWISE_ASK_X_SERVER
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return -1;
+    static const PointerQuery calls;
+    if (!calls.query || !calls.reply)
+        return -1;
+    xcb_window_t window = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->handle()) {
+            window = xcb_window_t(w->winId());
+            break;
+        }
+    }
+    if (!window)
+        return -1;
+    xcb_generic_error_t* error = nullptr;
+    xcb_query_pointer_reply_t* reply = calls.reply(connection, calls.query(connection, window), &error);
+    std::free(error);
+    if (!reply)
+        return -1;
+    const bool on = (reply->mask & XCB_MOD_MASK_LOCK) != 0;
+    std::free(reply);
+    return on ? 1 : 0;
+#else
+    return -1;
+#endif
+}
+
 } // namespace
 
 void InstallKeyboardTracker() {
@@ -58,8 +140,16 @@ void InstallKeyboardTracker() {
 }
 
 bool CapsLockOn() {
-    const KeyboardTracker* t = trackerRef();
-    return t && t->toggled && !t->held;
+    KeyboardTracker* t = trackerRef();
+    if (t && t->held)
+        return false;
+    const int server = ServerLockState();
+    if (server >= 0) {
+        if (t)
+            t->toggled = server == 1;
+        return server == 1;
+    }
+    return t && t->toggled;
 }
 
 } // namespace platform

@@ -3,8 +3,11 @@
 #include "platform/SystemColors.h"
 
 #include <QCollator>
+#include <QDebug>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace {
 const QCollator& collator() {
@@ -19,7 +22,10 @@ const QCollator& collator() {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this] { emit OnClick(); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!returnInField_)
+            emit OnClick(); qDebug() << "activated" << returnInField_;
+    });
     applyColors();
 }
 
@@ -118,8 +124,17 @@ void TComboBox::DeleteItem(int index) {
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) qDebug() << "filter" << watched << static_cast<QKeyEvent*>(event)->key() << returnInField_;
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !returnInField_) {
+            // Enter in the field makes the drop-down choose the entry whose
+            // text was typed; that is no pick from the list, so no OnClick.
+            // The key goes its whole way again with the flag up.
+            const QScopedValueRollback<bool> inField(returnInField_, true);
+            QCoreApplication::sendEvent(watched, event);
+            return true;
+        }
         const QString typed = e->text();
         if (typed.size() == 1 && typed[0].isPrint()) {
             QChar ch = typed[0];

@@ -1,7 +1,8 @@
 #pragma once
 // Drop-down with an editable field. While Sorted, entries keep alphabetical
 // order (letter case ignored, the user's locale), each taking its place when
-// added. OnClick comes when the user picks an entry from the list.
+// added. OnClick comes when the user picks an entry from the list (also by
+// the arrow keys or the wheel), not for Enter typed in the field.
 #include "platform/core/TColor.h"
 
 #include <QComboBox>
@@ -44,4 +45,5 @@ private:
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
     bool sorted_ = false;
+    bool returnInField_ = false;  // Enter typed in the field is being handled
 };

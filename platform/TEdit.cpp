@@ -80,6 +80,11 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
         emit OnKeyPress(ch);
         if (ch.isNull())
             return;  // the filter dropped it
+        // A typed letter enters as its capital at once: left to the validator
+        // it would be put in by resetting the text, which empties the undo
+        // history at every keystroke.
+        if (upperCase_)
+            ch = ch.toUpper();
         if (ch != typed[0]) {
             QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
             QLineEdit::keyPressEvent(&changed);

@@ -77,7 +77,7 @@ bool TOpenDialog::Execute() {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(options_ & ofFileMustExist ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
+                                                      : QFileDialog::ExistingFile);
         if (!title_.isEmpty())
             dialog.setWindowTitle(title_);
         dialog.setSizeGripEnabled(options_ & ofEnableSizing);
@@ -89,7 +89,7 @@ bool TOpenDialog::Execute() {
 
     if (confirmed) {
         if (!(options_ & ofNoChangeDir))
-            (void)(QFileInfo(fileName_).absolutePath());
+            QDir::setCurrent(QFileInfo(fileName_).absolutePath());
     } else {
         fileName_ = before; // a cancel changes nothing, also after a refused name
     }

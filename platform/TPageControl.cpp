@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 TOwnerTabBar::TOwnerTabBar(TPageControl* owner) : QTabBar(owner), owner_(owner) {
     setDrawBase(false);
@@ -19,6 +20,8 @@ QSize TOwnerTabBar::tabSizeHint(int index) const {
     const int h = fm.height() + 2 * TPageControl::TabPaddingY + 2;
     return {w, h};
 }
+
+void TOwnerTabBar::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 void TOwnerTabBar::paintEvent(QPaintEvent* e) {
     if (!owner_->OwnerDraw()) {

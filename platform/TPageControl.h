@@ -18,6 +18,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    // Pages turn by a click on a tab and by the keys only, not by the wheel.
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     TPageControl* owner_;

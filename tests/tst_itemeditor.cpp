@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QLineEdit>
+#include <QWindow>
 
 class TestItemEditor : public QObject {
     Q_OBJECT
@@ -25,10 +26,28 @@ private slots:
         TListBox* l = w->LB1;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
         qDebug() << "STAT" << w->STAT->Caption() << "fix" << w->fix->Text() << l->hasFocus();
-        // right click
-        QTest::mouseClick(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->item(2)).center());
+        {
+        QWindow* win = w->windowHandle();
+        auto at = [&](QWidget* x, QPoint p) { return x->mapTo(w, p); };
+        QTest::mouseClick(win, Qt::RightButton, {}, at(l->viewport(), l->visualItemRect(l->item(2)).center()));
         qDebug() << "popup" << (QApplication::activePopupWidget() ? QApplication::activePopupWidget()->objectName() : "none");
         if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) m->close();
+        // drag B onto D via window
+        QTest::mousePress(win, Qt::LeftButton, {}, at(l->viewport(), l->visualItemRect(l->item(1)).center()));
+        QTest::mouseMove(win, at(l->viewport(), l->visualItemRect(l->item(2)).center()));
+        QTest::mouseMove(win, at(l->viewport(), l->visualItemRect(l->item(3)).center()));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, at(l->viewport(), l->visualItemRect(l->item(3)).center()));
+        qDebug() << "after drag" << l->Items();
+        // double click on STAT
+        t.player.played.clear();
+        w->STAT->SetCaption("hello");
+        QTest::mouseDClick(win, Qt::LeftButton, {}, at(w->STAT, QPoint(20, 10)));
+        qDebug() << "STAT dbl" << w->new9->isVisible() << w->fix->Text() << t.player.played << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none") << w->fix->cursorPosition() << w->fix->hasSelectedText();
+        QTest::mouseClick(win, Qt::LeftButton, {}, at(w->utu, QPoint(5, 5)));
+        qDebug() << "after exit" << w->new9->isVisible() << t.player.played;
+        QTest::keyClick(win, Qt::Key_Delete, Qt::ShiftModifier);
+        qDebug() << "focus" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
+        }
         // ctrl+i
         t.player.played.clear();
         QTest::keyClick(l, Qt::Key_I, Qt::ControlModifier);
@@ -53,6 +72,7 @@ private slots:
         le->setFocus();
         le->selectAll();
         QTest::keyClicks(le, "NOON");
+        qDebug() << "before enter" << t.player.played << w->fix->Text();
         QTest::keyClick(le, Qt::Key_Return);
         qDebug() << "enter in TSHOW" << w->fix->Text() << t.player.played << w->TSHOW->Text();
         // popup pick

@@ -168,28 +168,33 @@ private slots:
         QTest::addColumn<int>("inner");
         QTest::addColumn<QRect>("ink"); // expected (x, y, width, height)
         QTest::addColumn<bool>("exact"); // only the box's rows and the given edge are exact
+        QTest::addColumn<int>("height");
 
         const QString wide = Block.repeated(40);
         // Fill (1, 1, 184, 40), band (1, 14, 184, 27): a caption wider than the
         // band covers it all and is cut at its edges.
         QTest::newRow("wide caption fills the band exactly")
             << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13)
-            << true;
+            << true << 41;
         QTest::newRow("wide caption, right justified")
             << int(TNewPanel::taRightJustify) << wide << 1 << int(TNewPanel::bvNone)
-            << QRect(1, 14, 183, 13) << true;
+            << QRect(1, 14, 183, 13) << true << 41;
         QTest::newRow("six rings: band (6, 14, 179, 27)")
             << int(TNewPanel::taLeftJustify) << wide << 3 << int(TNewPanel::bvLowered)
-            << QRect(6, 14, 173, 13) << true;
+            << QRect(6, 14, 173, 13) << true << 41;
         QTest::newRow("a line break shows the first line only")
             << int(TNewPanel::taLeftJustify) << wide + "\n" + wide << 1 << int(TNewPanel::bvNone)
-            << QRect(1, 14, 183, 13) << true;
+            << QRect(1, 14, 183, 13) << true << 41;
+        // (1 + 41 - 13) div 2 = 14: the odd pixel goes below the band.
+        QTest::newRow("42 high: band (1, 14, 184, 27)")
+            << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13)
+            << true << 42;
         QTest::newRow("left justified starts at the band's left edge")
             << int(TNewPanel::taLeftJustify) << Block << 1 << int(TNewPanel::bvNone)
-            << QRect(1, 14, 0, 13) << false;
+            << QRect(1, 14, 0, 13) << false << 41;
         QTest::newRow("right justified ends at the band's right edge")
             << int(TNewPanel::taRightJustify) << Block << 1 << int(TNewPanel::bvNone)
-            << QRect(184, 14, 0, 13) << false;
+            << QRect(184, 14, 0, 13) << false << 41;
     }
 
     void captionBand() {
@@ -199,6 +204,7 @@ private slots:
         QFETCH(int, inner);
         QFETCH(QRect, ink);
         QFETCH(bool, exact);
+        QFETCH(int, height);
         const QFont font = FontWithLineHeight(13);
         if (QFontMetrics(font).height() != 13)
             QSKIP("no font with a line height of 13 pixels");
@@ -211,6 +217,7 @@ private slots:
         panel.SetBevelInner(inner);
         panel.SetAlignment(alignment);
         panel.SetCaption(caption);
+        panel.resize(185, height);
         const QImage img = Render(panel);
         const QRect box = InkBox(img, Rgb(clBlue), img.rect());
         QCOMPARE(box.top(), ink.top());

@@ -105,7 +105,7 @@ void TMWform::PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bo
 
     QWidget* page = Pager->Page(TabIndex);
     QPalette p = page->palette();
-    if (p.color(QPalette::Window) != back) {
+    if (!page->autoFillBackground() || p.color(QPalette::Window) != back) {
         p.setColor(QPalette::Window, back);
         page->setPalette(p);
         page->setAutoFillBackground(true);

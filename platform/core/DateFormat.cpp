@@ -131,7 +131,12 @@ DateSettings DateSettings::FromLocale(const QLocale& locale) {
     DateSettings s;
     for (int m = 1; m <= 12; ++m)
         s.shortMonthNames[m - 1] = locale.standaloneMonthName(m, QLocale::ShortFormat);
-    s.dateSeparator = DateSeparatorOf(locale.dateFormat(QLocale::ShortFormat));
+    // The C (POSIX) locale, which a system without a language setting gives,
+    // writes its short date with blanks ("d MMM yyyy"); its dates then read
+    // as in English, with the slash.
+    s.dateSeparator = locale.language() == QLocale::C
+                          ? QLatin1Char('/')
+                          : DateSeparatorOf(locale.dateFormat(QLocale::ShortFormat));
     s.longTimeFormat = DesktopTimeFormat(locale.timeFormat(QLocale::LongFormat));
     s.amText = plainBlanks(locale.amText());
     s.pmText = plainBlanks(locale.pmText());
