@@ -1,6 +1,6 @@
 #include "platform/TCheckBox.h"
 
-#include "platform/SystemColors.h"
+#include "platform/CaptionedButton.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -46,34 +46,9 @@ bool TCheckBox::event(QEvent* e) {
 }
 
 void TCheckBox::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    // The caption in the font colour; a disabled one keeps the grey of the palette.
-    const QColor c = ColorToRGB(fontColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        opt.palette.setColor(group, QPalette::WindowText, c);
-        opt.palette.setColor(group, QPalette::ButtonText, c);
-    }
-    if (!leftText_) {
-        p.drawControl(QStyle::CE_CheckBox, opt);
-        return;
-    }
-    // Box on the right, caption from the left edge.
-    QStyleOptionButton mirrored = opt;
-    mirrored.direction = Qt::RightToLeft;
-    QStyleOptionButton part = opt;
-    part.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &mirrored, this);
-    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
-    part = opt;
-    part.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &mirrored, this);
-    p.drawControl(QStyle::CE_CheckBoxLabel, part);
-    if (opt.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &mirrored, this);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    PaintCaptionedButton(this, opt, fontColor_, leftText_, CheckBoxParts);
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const {

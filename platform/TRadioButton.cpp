@@ -1,6 +1,6 @@
 #include "platform/TRadioButton.h"
 
-#include "platform/SystemColors.h"
+#include "platform/CaptionedButton.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -91,34 +91,9 @@ bool TRadioButton::event(QEvent* e) {
 }
 
 void TRadioButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    // The caption in the font colour; a disabled one keeps the grey of the palette.
-    const QColor c = ColorToRGB(fontColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        opt.palette.setColor(group, QPalette::WindowText, c);
-        opt.palette.setColor(group, QPalette::ButtonText, c);
-    }
-    if (!leftText_) {
-        p.drawControl(QStyle::CE_RadioButton, opt);
-        return;
-    }
-    // Box on the right, caption from the left edge.
-    QStyleOptionButton mirrored = opt;
-    mirrored.direction = Qt::RightToLeft;
-    QStyleOptionButton part = opt;
-    part.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &mirrored, this);
-    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
-    part = opt;
-    part.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &mirrored, this);
-    p.drawControl(QStyle::CE_RadioButtonLabel, part);
-    if (opt.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &mirrored, this);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    PaintCaptionedButton(this, opt, fontColor_, leftText_, RadioButtonParts);
 }
 
 bool TRadioButton::hitButton(const QPoint& pos) const {

@@ -45,6 +45,10 @@ QStringList AllDataFileNames() {
 TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     ::MWform = this;
     setupUi(this);
+    // The buttons take their state and shades once the form's properties
+    // are all in place.
+    for (TColorButton* button : findChildren<TColorButton*>())
+        button->Loaded();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -77,6 +81,9 @@ void TMWform::FormCreate(QObject* Sender) {
     for (const QString& name : AllDataFileNames())
         firstRun = firstRun && !QFileInfo::exists(name);
 
+    // The board is covered before anything else can happen, even should a
+    // later step fail.
+    coverPages(true);
     // The right-hand diamond starts with only its tip inside the window.
     LM2->move(OuterWidth() - 30, LM2->y());
     // Qt paints every window double-buffered.
@@ -133,7 +140,6 @@ void TMWform::FormCreate(QObject* Sender) {
     fix->setEnabled(false);
     STAT->setEnabled(false);
     MWpanel->setEnabled(false);
-    coverPages(true);
 
     if (KEEP->Count() > data::PasswordHintLine)
         HINTING->SetText(keepLine(data::PasswordHintLine));
