@@ -13,6 +13,7 @@ TColorButton::TColorButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab brings the focus to the button; a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true); // OnMouseMove also without a button held
     resize(75, 25);
 }
 

@@ -73,8 +73,8 @@ public:
     TColorButtonState State() const { return state_; }
     bool IsFocused() const { return focused_; }
 
-    // Called once the stored properties have been set (the constructor of
-    // the window's form calls it): state from Enabled, shades from Color.
+    // To be called once the form has set the stored properties: the state
+    // follows Enabled (a stored true Value is dropped), the shades Color.
     void Loaded();
 
     // Raises OnClick.

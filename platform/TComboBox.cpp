@@ -3,11 +3,9 @@
 #include "platform/SystemColors.h"
 
 #include <QCollator>
-#include <QDebug>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 
 namespace {
 const QCollator& collator() {
@@ -22,10 +20,7 @@ const QCollator& collator() {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
-        if (!returnInField_)
-            emit OnClick(); qDebug() << "activated" << returnInField_;
-    });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] { emit OnClick(); });
     applyColors();
 }
 
@@ -123,29 +118,23 @@ void TComboBox::DeleteItem(int index) {
     SetText(shown);
 }
 
-bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) qDebug() << "filter" << watched << static_cast<QKeyEvent*>(event)->key() << returnInField_;
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !returnInField_) {
-            // Enter in the field makes the drop-down choose the entry whose
-            // text was typed; that is no pick from the list, so no OnClick.
-            // The key goes its whole way again with the flag up.
-            const QScopedValueRollback<bool> inField(returnInField_, true);
-            QCoreApplication::sendEvent(watched, event);
-            return true;
+// The field is the drop-down's focus proxy: typed keys reach the drop-down,
+// which hands them on to the field.
+void TComboBox::keyPressEvent(QKeyEvent* e) {
+    const QString typed = e->text();
+    if (isEditable() && typed.size() == 1 && typed[0].isPrint()) {
+        QChar ch = typed[0];
+        emit OnKeyPress(ch);
+        if (ch.isNull()) {
+            e->accept();  // the filter dropped it
+            return;
         }
-        const QString typed = e->text();
-        if (typed.size() == 1 && typed[0].isPrint()) {
-            QChar ch = typed[0];
-            emit OnKeyPress(ch);
-            if (ch.isNull())
-                return true;
-            if (ch != typed[0]) {
-                lineEdit()->insert(QString(ch));
-                return true;
-            }
+        if (ch != typed[0]) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
+            QComboBox::keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
         }
     }
-    return QComboBox::eventFilter(watched, event);
+    QComboBox::keyPressEvent(e);
 }

@@ -2,7 +2,8 @@
 // Drop-down with an editable field. While Sorted, entries keep alphabetical
 // order (letter case ignored, the user's locale), each taking its place when
 // added. OnClick comes when the user picks an entry from the list (also by
-// the arrow keys or the wheel), not for Enter typed in the field.
+// the arrow keys or the wheel). OnKeyPress sees each character typed into
+// the field before it enters and may change or drop it.
 #include "platform/core/TColor.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ signals:
     void OnKeyPress(QChar& ch);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int sortedPlace(const QString& text) const;
@@ -45,5 +46,4 @@ private:
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
     bool sorted_ = false;
-    bool returnInField_ = false;  // Enter typed in the field is being handled
 };

@@ -77,7 +77,7 @@ bool TOpenDialog::Execute() {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(options_ & ofFileMustExist ? QFileDialog::ExistingFile
-                                                      : QFileDialog::ExistingFile);
+                                                      : QFileDialog::AnyFile);
         if (!title_.isEmpty())
             dialog.setWindowTitle(title_);
         dialog.setSizeGripEnabled(options_ & ofEnableSizing);

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -455,22 +456,30 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("refusals");
         QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("options");
+        const int standard = ofHideReadOnly | ofEnableSizing;
         QTest::newRow("typed name that names no file")
-            << "typed by hand.txt" << int(Qt::Key_Return) << 0 << true;
-        QTest::newRow("existing file") << "present.txt" << int(Qt::Key_Return) << 0 << true;
+            << "typed by hand.txt" << int(Qt::Key_Return) << 0 << true << standard;
+        QTest::newRow("existing file")
+            << "present.txt" << int(Qt::Key_Return) << 0 << true << standard;
+        QTest::newRow("existing file, must exist")
+            << "present.txt" << int(Qt::Key_Return) << 0 << true << (standard | ofFileMustExist);
         QTest::newRow("refused once, then confirmed")
-            << "typed by hand.txt" << int(Qt::Key_Return) << 1 << true;
-        QTest::newRow("Escape cancels") << "typed by hand.txt" << int(Qt::Key_Escape) << 0 << false;
+            << "typed by hand.txt" << int(Qt::Key_Return) << 1 << true << standard;
+        QTest::newRow("Escape cancels")
+            << "typed by hand.txt" << int(Qt::Key_Escape) << 0 << false << standard;
     }
     void realOpenDialog() {
         QFETCH(QString, keys);
         QFETCH(int, key);
         QFETCH(int, refusals);
         QFETCH(bool, confirmed);
+        QFETCH(int, options);
         ScopedWorkFolder cwd;
         QTemporaryDir folder;
         WriteFile(folder.filePath("present.txt"));
         TOpenDialog d;
+        d.SetOptions(options);
         d.SetTitle(QStringLiteral("Open Text Type Files"));
         d.SetInitialDir(folder.path());
         OpenEvents events(d);
@@ -514,6 +523,46 @@ private slots:
         QCOMPARE(events.log, expected);
         QCOMPARE(d.FileName(), confirmed ? full : QString());
         QCOMPARE(Canonical(QDir::currentPath()), Canonical(confirmed ? folder.path() : cwd.path()));
+    }
+
+    void realOpenDialogRefusesAMissingFileWhenItMustExist() {
+        ScopedWorkFolder cwd;
+        QTemporaryDir folder;
+        TOpenDialog d;
+        d.SetOptions(ofHideReadOnly | ofEnableSizing | ofFileMustExist);
+        d.SetInitialDir(folder.path());
+        OpenEvents events(d);
+        QString failure;
+        bool warned = false, stayedOpen = false;
+        WhenModalShows<QFileDialog>(failure, [&](QFileDialog* dlg) {
+            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) {
+                failure = QStringLiteral("no name field");
+                dlg->reject();
+                return;
+            }
+            // The dialog answers a missing name with a message box of its own.
+            QTimer::singleShot(0, dlg, [&warned] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    warned = true;
+                    box->accept();
+                }
+            });
+            QTest::keyClicks(edit, QStringLiteral("missing.txt"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            stayedOpen = dlg->isVisible();
+            QTest::keyClick(edit, Qt::Key_Escape);
+            if (dlg->isVisible()) {
+                failure = QStringLiteral("dialog still open");
+                dlg->reject();
+            }
+        });
+        QVERIFY(!d.Execute());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(warned);
+        QVERIFY(stayedOpen);
+        QCOMPARE(events.log, QStringList{QStringLiteral("Close")});
+        QVERIFY(d.FileName().isEmpty());
     }
 
     // ---- colour dialog ----

@@ -1,96 +1,555 @@
+// The item editor of the bottom bar in the real window: opening it, building
+// a text from times, dates and the clock, Rep and Add on the current page's
+// list, Clear, Exit and the bar's hint. Input goes through the window as the
+// platform delivers it (mouse and keys on the window, double clicks as two
+// clicks).
 #include "WindowFixture.h"
+#include "platform/Hints.h"
 #include "window/data/DataFiles.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QTabBar>
-#include <QLineEdit>
 #include <QWindow>
+
+namespace {
+
+QPoint InWindow(QWidget* widget, QPoint p) { return widget->mapTo(widget->window(), p); }
+QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+
+void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, mods, InWindow(widget, p));
+}
+void DoubleClick(QWidget* widget, QPoint p) {
+    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
+}
+void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
+
+// Types text into the window's focus widget, one key per character.
+void Type(QWidget* window, const QString& text) {
+    for (QChar c : text) {
+        const QChar upper = c.toUpper();
+        const Qt::Key key = upper >= u'A' && upper <= u'Z' ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(c), Qt::NoModifier);
+    }
+}
+
+// Notes, at each confirmation sound, whether the editor was open.
+class EditorWatchingPlayer : public platform::ISoundPlayer {
+public:
+    explicit EditorWatchingPlayer(TMWform* w) : w_(w) {}
+    void PlayAsync(int soundIndex) override {
+        if (soundIndex == 1)
+            editorOpenAtSound.append(w_->new9->isVisible());
+    }
+    QList<bool> editorOpenAtSound;
+
+private:
+    TMWform* w_;
+};
+
+// The board started with given item lists (index = page) and settings,
+// uncovered, active, the sounds of the start forgotten.
+struct Board {
+    ScopedWorkFolder folder;
+    WindowUnderTest t;
+    TMWform* w = nullptr;
+
+    bool start(const QList<QStringList>& lists = {}, const QByteArray& settings = SettingsBytes()) {
+        WriteValidDataSet(folder.path());
+        WriteBytes(folder.file("REC.CON"), settings);
+        for (int i = 0; i < lists.size(); ++i)
+            WriteBytes(folder.file(data::ListFileNames[i]), data::ListToBytes(lists[i]));
+        w = t.startUncovered();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return false;
+        w->Timer1->stop();  // the clock shows what a test puts there
+        t.player.played.clear();
+        return t.errors.isEmpty();
+    }
+    void page(int p) {
+        QTabBar* bar = w->Pager->tabBar();
+        Click(bar, bar->tabRect(p).center());
+        QCOMPARE(w->PageIndex(), p);
+        t.player.played.clear();
+    }
+    // A plain click on the first row, Ctrl-clicks on the others.
+    void clickRows(TListBox* list, const QList<int>& rows) {
+        for (int i = 0; i < rows.size(); ++i)
+            Click(list->viewport(), list->visualItemRect(list->item(rows[i])).center(),
+                  i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    }
+    void doubleClickStatus() { DoubleClick(w->STAT, QPoint(20, w->STAT->height() / 2)); }
+    void doubleClickClock() { DoubleClick(w->newans, w->newans->rect().center()); }
+    void clickButton(QWidget* button) { Click(button, button->rect().center()); }
+
+    // Picks an entry of the times drop-down from its open list.
+    void pickTime(const QString& entry) {
+        TComboBox* box = w->TSHOW;
+        const int row = box->findText(entry, Qt::MatchExactly);
+        QVERIFY2(row >= 0, qPrintable(entry));
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QVERIFY(view->isVisible());
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QVERIFY(!view->isVisible());
+    }
+    // Double-clicks a day of the calendar's shown month.
+    void doubleClickDay(const QDate& date) {
+        w->tolvy->SetDate(date);
+        auto* view = w->tolvy->findChild<QAbstractItemView*>();
+        QVERIFY(view);
+        QAbstractItemModel* model = view->model();
+        const int firstRow = w->tolvy->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+        const int firstColumn = w->tolvy->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+        bool inMonth = false;
+        for (int r = firstRow; r < model->rowCount(); ++r) {
+            for (int c = firstColumn; c < model->columnCount(); ++c) {
+                const int day = model->index(r, c).data().toInt();
+                inMonth = inMonth || day == 1;
+                if (inMonth && day == date.day()) {
+                    DoubleClick(view->viewport(), view->visualRect(model->index(r, c)).center());
+                    return;
+                }
+            }
+        }
+        QFAIL("day not shown");
+    }
+};
+
+QStringList Items(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* s : items)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+QList<int> SelectedRows(TListBox* list) {
+    QList<int> rows;
+    for (int i = 0; i < list->Count(); ++i)
+        if (list->Selected(i))
+            rows << i;
+    return rows;
+}
+
+} // namespace
 
 class TestItemEditor : public QObject {
     Q_OBJECT
+
 private slots:
-    void probe() {
-        ScopedWorkFolder folder;
-        WriteValidDataSet(folder.path());
-        WriteBytes(folder.file("THIRD.KLD"), "A\r\nB\r\nC\r\nD\r\n");
-        WindowUnderTest t;
-        TMWform* w = t.startUncovered();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        qDebug() << "sound ticked" << w->SOUND->isChecked() << t.player.played;
-        QTabBar* bar = w->Pager->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-        qDebug() << "page" << w->PageIndex();
-        TListBox* l = w->LB1;
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
-        qDebug() << "STAT" << w->STAT->Caption() << "fix" << w->fix->Text() << l->hasFocus();
-        {
-        QWindow* win = w->windowHandle();
-        auto at = [&](QWidget* x, QPoint p) { return x->mapTo(w, p); };
-        QTest::mouseClick(win, Qt::RightButton, {}, at(l->viewport(), l->visualItemRect(l->item(2)).center()));
-        qDebug() << "popup" << (QApplication::activePopupWidget() ? QApplication::activePopupWidget()->objectName() : "none");
-        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) m->close();
-        // drag B onto D via window
-        QTest::mousePress(win, Qt::LeftButton, {}, at(l->viewport(), l->visualItemRect(l->item(1)).center()));
-        QTest::mouseMove(win, at(l->viewport(), l->visualItemRect(l->item(2)).center()));
-        QTest::mouseMove(win, at(l->viewport(), l->visualItemRect(l->item(3)).center()));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, at(l->viewport(), l->visualItemRect(l->item(3)).center()));
-        qDebug() << "after drag" << l->Items();
-        // double click on STAT
-        t.player.played.clear();
-        w->STAT->SetCaption("hello");
-        QTest::mouseDClick(win, Qt::LeftButton, {}, at(w->STAT, QPoint(20, 10)));
-        qDebug() << "STAT dbl" << w->new9->isVisible() << w->fix->Text() << t.player.played << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none") << w->fix->cursorPosition() << w->fix->hasSelectedText();
-        QTest::mouseClick(win, Qt::LeftButton, {}, at(w->utu, QPoint(5, 5)));
-        qDebug() << "after exit" << w->new9->isVisible() << t.player.played;
-        QTest::keyClick(win, Qt::Key_Delete, Qt::ShiftModifier);
-        qDebug() << "focus" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Every character entering the field becomes a capital where it stands.
+    void fieldTakesCapitals_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("typed") << "typed" << QString::fromUtf8("xy é") << QString::fromUtf8("ABXY ÉCD") << 6;
+        QTest::newRow("pasted") << "pasted" << QString::fromUtf8("xy é") << QString::fromUtf8("ABXY ÉCD") << 6;
+        QTest::newRow("set by a click on an item") << "routed" << "buy milk" << "BUY MILK" << -1;
+    }
+    void fieldTakesCapitals() {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QFETCH(int, caret);
+        Board b;
+        QVERIFY(b.start({{}, {}, {"buy milk"}}));
+        b.page(2);
+        if (way == "routed") {
+            b.clickRows(b.w->LB1, {0});
+            QCOMPARE(b.w->fix->Text(), field);
+            return;
         }
-        // ctrl+i
-        t.player.played.clear();
-        QTest::keyClick(l, Qt::Key_I, Qt::ControlModifier);
-        qDebug() << "ctrl+i" << w->new9->isVisible() << w->fix->Text() << t.player.played << l->hasFocus();
-        // typing into fix
-        w->fix->setFocus();
-        w->fix->SetText("ABCD");
-        w->fix->setCursorPosition(2);
-        QTest::keyClicks(w->fix, "xy");
-        qDebug() << "typed" << w->fix->Text() << w->fix->cursorPosition() << w->fix->isUndoAvailable();
-        QGuiApplication::clipboard()->setText("pq");
-        QTest::keyClick(w->fix, Qt::Key_V, Qt::ControlModifier);
-        qDebug() << "pasted" << w->fix->Text() << w->fix->cursorPosition();
-        w->fix->QLineEdit::setText("lower");
-        qDebug() << "setText" << w->fix->Text();
-        w->fix->insert("ins");
-        qDebug() << "insert" << w->fix->Text();
-        // TSHOW enter in field
-        t.player.played.clear();
-        w->fix->SetText("F");
-        QLineEdit* le = w->TSHOW->lineEdit();
-        le->setFocus();
-        le->selectAll();
-        QTest::keyClicks(le, "NOON");
-        qDebug() << "before enter" << t.player.played << w->fix->Text();
-        QTest::keyClick(le, Qt::Key_Return);
-        qDebug() << "enter in TSHOW" << w->fix->Text() << t.player.played << w->TSHOW->Text();
-        // popup pick
-        t.player.played.clear();
-        w->TSHOW->showPopup();
-        QAbstractItemView* v = w->TSHOW->view();
-        qDebug() << "popup visible" << v->isVisible();
-        v->setCurrentIndex(v->model()->index(3, 0));
-        QTest::keyClick(v, Qt::Key_Return);
-        qDebug() << "picked" << w->fix->Text() << t.player.played << w->TSHOW->Text();
-        // exit on list_2
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
-        QTest::mouseClick(w->utu, Qt::LeftButton);
-        qDebug() << "exit focus" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none") << w->new9->isVisible();
-        // mouse move on MWpanel
-        QTest::mouseMove(w->MWpanel, QPoint(2, 19));
-        qDebug() << "hint" << w->MWpanel->toolTip();
+        b.doubleClickStatus();
+        QVERIFY(b.w->fix->hasFocus());
+        Type(b.w, "abcd");
+        QTest::keyClick(b.w->windowHandle(), Qt::Key_Left);
+        QTest::keyClick(b.w->windowHandle(), Qt::Key_Left);
+        if (way == "typed") {
+            Type(b.w, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(b.w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(b.w->fix->Text(), field);
+        QCOMPARE(b.w->fix->cursorPosition(), caret);
+    }
+
+    void typingKeepsTheUndoHistory() {
+        Board b;
+        QVERIFY(b.start());
+        b.doubleClickStatus();
+        Type(b.w, "note");
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("NOTE"));
+        QTest::keyClick(b.w->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(b.w->fix->Text(), QString());
+    }
+
+    // Add and Rep act only on a text that orders after a single blank; the
+    // sound comes either way.
+    void addAndRepTestTheText_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acts");
+        for (const char* button : {"Add", "Rep"}) {
+            auto row = [&](const char* name, const QString& text, bool acts) {
+                QTest::addRow("%s, %s", button, name) << QString::fromLatin1(button) << text << acts;
+            };
+            row("empty", QString(), false);
+            row("one blank", QStringLiteral(" "), false);
+            row("two blanks", QStringLiteral("  "), true);
+            row("a blank and a letter", QStringLiteral(" X"), true);
+            row("a control character first", QStringLiteral("\x01X"), false);
+            row("a tab first", QStringLiteral("\tX"), false);
+            row("a letter above 127 first", QString::fromUtf8("ÉTÉ"), true);
+        }
+    }
+    void addAndRepTestTheText() {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(bool, acts);
+        Board b;
+        QVERIFY(b.start({{}, {}, {}, {"A", "B", "C"}}));
+        b.page(3);
+        b.clickRows(b.w->LB2, {1});
+        b.doubleClickStatus();
+        b.w->fix->SetText(text);
+        b.t.player.played.clear();
+
+        const bool add = button == "Add";
+        b.clickButton(add ? static_cast<QWidget*>(b.w->addto) : b.w->fixbutt);
+
+        QStringList expected = {"A", "B", "C"};
+        if (acts) {
+            if (add)
+                expected << text;
+            else
+                expected[1] = text;
+        }
+        QCOMPARE(b.w->LB2->Items(), expected);
+        QCOMPARE(b.t.player.played, QList<int>({1}));
+        QVERIFY(b.w->new9->isVisible());
+        QCOMPARE(b.w->fix->Text(), text);
+        QCOMPARE(b.w->STAT->Caption(), QStringLiteral("B"));
+        QVERIFY(b.t.errors.isEmpty());
+    }
+
+    // Where Add and Rep put the text, and what stays selected and focused.
+    // The first clicked row is a plain click, the others Ctrl-clicks.
+    void addAndRepPlaces_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("sort");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("focus");
+        const QStringList fruit = {"pear", "apple", "fig", "cherry"};
+        QTest::newRow("Add goes last") << fruit << false << QList<int>{1, 2} << "Add" << QStringList{"banana"}
+                                       << Items({"pear", "apple", "fig", "cherry", "BANANA"}) << QList<int>{1, 2}
+                                       << 2;
+        QTest::newRow("Add twice adds twice")
+            << fruit << false << QList<int>{0} << "Add" << QStringList{"kiwi", "kiwi"}
+            << Items({"pear", "apple", "fig", "cherry", "KIWI", "KIWI"}) << QList<int>{0} << 0;
+        QTest::newRow("Add in a sorted list") << fruit << true << QList<int>{1, 3} << "Add" << QStringList{"banana"}
+                                              << Items({"apple", "BANANA", "cherry", "fig", "pear"})
+                                              << QList<int>{2, 4} << 4;
+        QTest::newRow("Rep keeps the index in a sorted list")
+            << fruit << true << QList<int>{1, 3} << "Rep" << QStringList{"aardvark"}
+            << Items({"apple", "cherry", "fig", "AARDVARK"}) << QList<int>{1} << 3;
+        QTest::newRow("Rep twice replaces the same index")
+            << fruit << false << QList<int>{0, 2} << "Rep" << QStringList{"one", "two"}
+            << Items({"pear", "apple", "TWO", "cherry"}) << QList<int>{0} << 2;
+        QTest::newRow("Rep in an untouched list replaces the first")
+            << fruit << false << QList<int>{} << "Rep" << QStringList{"first"}
+            << Items({"FIRST", "apple", "fig", "cherry"}) << QList<int>{} << 0;
+        QTest::newRow("Rep in an empty list") << QStringList{} << false << QList<int>{} << "Rep"
+                                              << QStringList{"lost"} << QStringList{} << QList<int>{} << -1;
+    }
+    void addAndRepPlaces() {
+        QFETCH(QStringList, items);
+        QFETCH(bool, sort);
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, button);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, after);
+        QFETCH(QList<int>, selected);
+        QFETCH(int, focus);
+        Board b;
+        QVERIFY(b.start({{}, {}, {}, {}, items}));
+        b.page(4);
+        TListBox* list = b.w->LB3;
+        if (sort)
+            b.w->pop5lb3->findChild<QAction*>("SortItems5")->trigger();
+        b.clickRows(list, clicks);
+        b.doubleClickStatus();
+        for (const QString& text : texts) {
+            b.w->fix->SetText(text);
+            b.clickButton(button == "Add" ? static_cast<QWidget*>(b.w->addto) : b.w->fixbutt);
+        }
+        QCOMPARE(list->Items(), after);
+        QCOMPARE(SelectedRows(list), selected);
+        QCOMPARE(list->ItemIndex(), focus);
+        QVERIFY(b.t.errors.isEmpty());
+    }
+
+    // Each piece comes after one blank, in capitals, with a sound of its own.
+    void appendedPieces_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("pieces");  // "time:<entry>", "date:<yyyy-MM-dd>", "clock:<caption>"
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a time into the empty field") << "" << QStringList{"time:0.15am"} << " 0.15AM";
+        QTest::newRow("a time after a trailing blank")
+            << "lunch " << QStringList{"time:12.15pm"} << "LUNCH  12.15PM";
+        QTest::newRow("text, NOON, then the calendar's date")
+            << "dentist" << QStringList{"time:NOON", "date:2024-03-05"} << "DENTIST NOON MAR/05/2024";
+        QTest::newRow("the clock") << "call" << QStringList{"clock:Tuesday  Mar/05/2024   10:15:00 am"}
+                                   << "CALL TUESDAY  MAR/05/2024   10:15:00 AM";
+        QTest::newRow("the date into the empty field") << "" << QStringList{"date:2023-12-31"} << " DEC/31/2023";
+    }
+    void appendedPieces() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, field);
+        Board b;
+        QVERIFY(b.start());
+        b.page(1);
+        b.doubleClickStatus();
+        Type(b.w, typed);
+        b.t.player.played.clear();
+        QString lastTime;
+        for (const QString& piece : pieces) {
+            const QString value = piece.section(':', 1);
+            if (piece.startsWith("time:")) {
+                b.pickTime(value);
+                lastTime = value;
+            } else if (piece.startsWith("date:")) {
+                b.doubleClickDay(QDate::fromString(value, Qt::ISODate));
+            } else {
+                b.w->newans->SetCaption(value);
+                b.doubleClickClock();
+            }
+        }
+        QCOMPARE(b.w->fix->Text(), field);
+        QCOMPARE(b.t.player.played, QList<int>(pieces.size(), 1));
+        if (!lastTime.isEmpty())
+            QCOMPARE(b.w->TSHOW->Text(), lastTime);
+        QVERIFY(b.t.errors.isEmpty());
+    }
+
+    // Typing into the drop-down's own field, Enter included, appends nothing.
+    void typingIntoTheTimesFieldAppendsNothing() {
+        Board b;
+        QVERIFY(b.start());
+        b.doubleClickStatus();
+        Type(b.w, "memo");
+        Click(b.w->TSHOW->lineEdit(), QPoint(5, 5));
+        QVERIFY(b.w->TSHOW->hasFocus());
+        b.t.player.played.clear();
+        Type(b.w, "noon");
+        QTest::keyClick(b.w->windowHandle(), Qt::Key_Return);
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("MEMO"));
+        QVERIFY(b.t.player.played.isEmpty());
+    }
+
+    // The drop-downs are made from the same control; its key filter sees
+    // what is typed into the field (the field is the drop-down's focus
+    // proxy, so the keys reach the drop-down first).
+    void dropDownKeyFilterSeesTypedCharacters() {
+        QWidget window;
+        auto* box = new TComboBox(&window);
+        box->setEditable(true);
+        box->setGeometry(10, 10, 150, 26);
+        QString seen;
+        connect(box, &TComboBox::OnKeyPress, this, [&](QChar& ch) {
+            seen += ch;
+            ch = ch == u'x' ? QChar() : ch.toUpper();
+        });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Click(box->lineEdit(), QPoint(5, 5));
+        QVERIFY(box->hasFocus());
+        Type(&window, "axb1");
+        QCOMPARE(seen, QStringLiteral("axb1"));
+        QCOMPARE(box->Text(), QStringLiteral("AB1"));
+    }
+
+    // Who opens the editor where, and whether the sound comes before or
+    // after it opens.
+    void openers_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("covered");
+        QTest::addColumn<bool>("acts");
+        QTest::addColumn<bool>("openAtSound");
+        for (int p : {0, 4, 6})
+            QTest::addRow("status label on page %d", p) << "status" << p << false << true << false;
+        for (int p : {7, 8, 9, 10})
+            QTest::addRow("status label on page %d", p) << "status" << p << false << false << false;
+        for (int p : {0, 1, 3, 6})
+            QTest::addRow("clock on page %d", p) << "clock" << p << false << true << true;
+        for (int p : {7, 8, 9, 10})
+            QTest::addRow("clock on page %d", p) << "clock" << p << false << false << false;
+        QTest::newRow("clock while covered") << "clock" << 0 << true << false << false;
+        QTest::newRow("calendar") << "calendar" << 1 << false << true << false;
+    }
+    void openers() {
+        QFETCH(QString, opener);
+        QFETCH(int, page);
+        QFETCH(bool, covered);
+        QFETCH(bool, acts);
+        QFETCH(bool, openAtSound);
+        Board b;
+        QVERIFY(b.start());
+        b.page(page);
+        if (covered) {
+            b.clickButton(b.w->conceal);
+            QVERIFY(b.w->Covered());
+        } else {
+            b.w->STAT->SetCaption("dinner at eight");
+            b.w->fix->SetText("OLD");
+        }
+        const QString fixBefore = b.w->fix->Text();
+        QWidget* focusBefore = QApplication::focusWidget();
+        EditorWatchingPlayer player(b.w);
+        platform::SetSoundPlayer(&player);
+
+        QString appended;
+        if (opener == "status") {
+            b.doubleClickStatus();
+        } else if (opener == "clock") {
+            b.w->newans->SetCaption("Friday  Jan/05/2024   3:07:09 PM");
+            appended = " FRIDAY  JAN/05/2024   3:07:09 PM";
+            b.doubleClickClock();
+        } else {
+            b.doubleClickDay(QDate(2024, 2, 29));
+            appended = " FEB/29/2024";
+        }
+
+        QCOMPARE(b.w->new9->isVisible(), acts);
+        if (!acts) {
+            QVERIFY(player.editorOpenAtSound.isEmpty());
+            QCOMPARE(b.w->fix->Text(), fixBefore);
+            return;
+        }
+        QCOMPARE(player.editorOpenAtSound, QList<bool>({openAtSound}));
+        if (opener == "status") {
+            QCOMPARE(b.w->fix->Text(), QStringLiteral("DINNER AT EIGHT"));
+            QVERIFY(b.w->fix->hasFocus());
+            QCOMPARE(b.w->fix->cursorPosition(), 0);
+            QVERIFY(!b.w->fix->hasSelectedText());
+        } else {
+            QCOMPARE(b.w->fix->Text(), fixBefore + appended);
+            if (opener == "clock")
+                QCOMPARE(QApplication::focusWidget(), focusBefore);
+        }
+        QVERIFY(b.t.errors.isEmpty());
+    }
+
+    // Opening an open editor changes nothing but the field.
+    void openingAnOpenEditor() {
+        Board b;
+        QVERIFY(b.start({{}, {}, {"a", "b"}}));
+        b.page(2);
+        b.clickRows(b.w->LB1, {1});
+        QTest::keyClick(b.w->windowHandle(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(b.w->new9->isVisible());
+        b.doubleClickClock();
+        QVERIFY(b.w->new9->isVisible());
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("B ") + b.w->newans->Caption().toUpper());
+        QCOMPARE(QApplication::focusWidget(), b.w->LB1);
+    }
+
+    void exitGivesTheFocus_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("listGetsFocus");
+        QTest::newRow("SHOW") << 0 << true;
+        QTest::newRow("INCLUDE") << 1 << true;
+        QTest::newRow("LIST_2") << 3 << false;
+        QTest::newRow("LIST_5") << 6 << false;
+    }
+    void exitGivesTheFocus() {
+        QFETCH(int, page);
+        QFETCH(bool, listGetsFocus);
+        const QStringList items = {"one", "two"};
+        Board b;
+        QVERIFY(b.start({items, items, items, items, items, items, items}));
+        b.page(page);
+        TListBox* list = b.w->ListForPage(page);
+        b.clickRows(list, {1});
+        b.doubleClickStatus();
+        QVERIFY(b.w->fix->hasFocus());
+        b.t.player.played.clear();
+        b.clickButton(b.w->utu);
+        QVERIFY(!b.w->new9->isVisible());
+        QCOMPARE(b.t.player.played, QList<int>({1}));
+        QCOMPARE(list->hasFocus(), listGetsFocus);
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("TWO"));  // closing keeps the text
+    }
+
+    void doubleClickInTheFieldClears() {
+        Board b;
+        QVERIFY(b.start({{"milk"}}));
+        b.clickRows(b.w->Listshow, {0});
+        b.doubleClickStatus();
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("MILK"));
+        b.t.player.played.clear();
+        DoubleClick(b.w->fix, b.w->fix->rect().center());
+        QCOMPARE(b.w->fix->Text(), QString());
+        QCOMPARE(b.w->STAT->Caption(), QString());
+        QVERIFY(b.w->new9->isVisible());
+        QVERIFY(b.t.player.played.isEmpty());
+    }
+
+    // The bar's hint after a mouse move over the bar: empty on the pages
+    // without the editor and on a list page whose name is one of theirs.
+    void bottomBarHint_data() {
+        QTest::addColumn<QString>("listName");  // the name of LIST_1
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("hint");
+        const QString editorHint = QStringLiteral("CTRL + i  for Item Editor");
+        QTest::newRow("SHOW") << "LIST_1" << 0 << editorHint;
+        QTest::newRow("LIST_1") << "LIST_1" << 2 << editorHint;
+        for (int p : {7, 8, 9, 10})
+            QTest::addRow("page %d", p) << "LIST_1" << p << QString();
+        for (const char* name : {"LOG", "HELP", "CONFIGURE", "SEARCH/EDIT"})
+            QTest::addRow("a list named %s", name) << name << 2 << QString();
+    }
+    void bottomBarHint() {
+        QFETCH(QString, listName);
+        QFETCH(int, page);
+        QFETCH(QString, hint);
+        Board b;
+        QVERIFY(b.start({}, SettingsBytes({listName}, 3)));
+        QCOMPARE(Hint(b.w->MWpanel), QStringLiteral("CTRL + i  for\r\nItem Editor"));
+        b.page(page);
+        MoveOver(b.w->MWpanel, QPoint(2, b.w->MWpanel->height() / 2));
+        QCOMPARE(Hint(b.w->MWpanel), hint);
+    }
+
+    void fieldEmptiesTheBarHintUntilTheBarIsCrossedAgain() {
+        Board b;
+        QVERIFY(b.start());
+        b.doubleClickStatus();
+        MoveOver(b.w->fix, QPoint(10, 10));
+        QCOMPARE(Hint(b.w->MWpanel), QString());
+        MoveOver(b.w->fix, QPoint(30, 12));
+        QCOMPARE(Hint(b.w->MWpanel), QString());
+        MoveOver(b.w->MWpanel, QPoint(2, 5));
+        QCOMPARE(Hint(b.w->MWpanel), QStringLiteral("CTRL + i  for Item Editor"));
     }
 };
+
 CORKWISE_TEST_MAIN(TestItemEditor)
 #include "tst_itemeditor.moc"

@@ -10,20 +10,38 @@
 
 bool TMWform::Covered() const { return !secure->isHidden(); }
 
-// While covered the pages take no input at all: no mouse (the cover lies
-// over them), no keyboard focus and no accelerator, shown or not.
+// While covered the pages take no input at all. The cover lies over them,
+// so the mouse cannot reach them; with the page control disabled none of its
+// controls takes the focus, a key or one of Qt's own shortcuts (the tab
+// strip's Ctrl+Tab, say); and the window's accelerators pass the pages over,
+// whether a page is shown or not. Creation covers the board through here
+// before the window takes any input.
 void TMWform::coverPages(bool covered) {
+    // The pages' accelerators are shut inside the window's own accelerator
+    // handling, which must therefore be in place (a second call does nothing).
+    InstallAccelerators(this);
     Pager->setEnabled(!covered);
     SetAcceleratorsShut(Pager, covered);
+    if (!covered)
+        return;
+    secure->raise();
+    // The diamonds fly in over the picture, but under the password field,
+    // Enter and the marquee, which stay whole and clickable.
+    for (QWidget* diamond : {static_cast<QWidget*>(LMSHAPE), static_cast<QWidget*>(LM2),
+                             static_cast<QWidget*>(LM3)})
+        diamond->stackUnder(prompt);
 }
 
 void TMWform::permitClick(QObject*) {
     // Letter case counts; an empty password matches only an empty field.
-    // A wrong one changes nothing at all.
+    // A wrong one changes nothing at all: no message, no sound, and the typed
+    // text stays.
     if (prompt->Text() != passhold->Text())
         return;
-    secure->setVisible(false);
+    // The pages come back as they were left: the same page, the item editor
+    // open or closed.
     coverPages(false);
+    secure->setVisible(false);
     fix->setEnabled(true);
     STAT->setEnabled(true);
     MWpanel->setEnabled(true);
@@ -31,11 +49,11 @@ void TMWform::permitClick(QObject*) {
 }
 
 void TMWform::concealClick(QObject*) {
+    // The hint, the reminder and the two boxes as they are now, saved or not.
     SCROLZ->SetLine(0, mark->isChecked() ? HINTING->Text() : QStringLiteral("CORKWISE"));
     SCROLZ->SetLine(2, nowthen->isChecked() ? JOTTER->Text() : QStringLiteral("MARQUEE"));
     coverPages(true);
     secure->setVisible(true);
-    secure->raise();
     prompt->SetText(QString());
     fix->setEnabled(false);
     fix->SetText(QString());
@@ -44,7 +62,8 @@ void TMWform::concealClick(QObject*) {
     MWpanel->setEnabled(false);
     prompt->setFocus();
 
-    // The diamonds fly in again from their start positions.
+    // The diamonds fly in again from their start positions, also when they
+    // are still on their way.
     LMSHAPE->move(-56, LMSHAPE->y());
     Timer2->start();
     LM3->move(LM3->x(), 456);

@@ -54,9 +54,9 @@ public:
     void BAKClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void SOUNDClick(QObject* Sender);
-    void ListshowDblClick(QObject* Sender) {}
-    void bottshapeMouseUp(QObject* Sender) {}
-    void clearClick(QObject* Sender) {}
+    void ListshowDblClick(QObject* /*Sender*/) {}
+    void bottshapeMouseUp(QObject* /*Sender*/) {}
+    void clearClick(QObject* /*Sender*/) {}
     int PageIndex() const;
     TListBox* ListForPage(int page) const;  // nullptr for pages 7 to 10
 
