@@ -21,6 +21,9 @@
 
 class QMenu;
 class TLMDWaveList;
+class TFindDialog;
+class TOpenDialog;
+class TColorDialog;
 class QAction;
 class QTimer;
 
@@ -161,6 +164,10 @@ public:
     QTimer* rtimer = nullptr;
     QTimer* Timer3 = nullptr;
     TLMDWaveList* MyWave = nullptr;  // the three sounds
+    TFindDialog* FindDialog1 = nullptr;  // searches the log
+    TFindDialog* FINDER = nullptr;       // searches the search list
+    TOpenDialog* openme = nullptr;       // picks a text file to append
+    TColorDialog* COLZ = nullptr;        // list colours
     QMenu* pop1 = nullptr;
     QMenu* POP2 = nullptr;
     QMenu* POP3LB1 = nullptr;

@@ -3,6 +3,9 @@
 #include "window/KALDENS.h"
 
 #include "platform/Sound.h"
+#include "platform/TColorDialog.h"
+#include "platform/TFindDialog.h"
+#include "platform/TOpenDialog.h"
 #include "platform/SystemColors.h"
 
 #include <QAction>
@@ -140,6 +143,21 @@ void TMWform::createComponents() {
         t->start();
 
     MyWave = new TLMDWaveList(this);
+
+    FindDialog1 = new TFindDialog(this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    FindDialog1->SetOptions(frDown | frFindNext | frDisableMatchCase | frDisableUpDown | frDisableWholeWord);
+    FINDER = new TFindDialog(this);
+    FINDER->setObjectName(QStringLiteral("FINDER"));
+    FINDER->SetOptions(frDown | frFindNext | frHideMatchCase | frHideUpDown | frMatchCase | frDisableMatchCase |
+                       frDisableWholeWord);
+    openme = new TOpenDialog(this);
+    openme->setObjectName(QStringLiteral("openme"));
+    openme->SetTitle(QStringLiteral("Open Text Type Files"));
+    openme->SetOptions(ofHideReadOnly | ofEnableSizing);
+    COLZ = new TColorDialog(this);
+    COLZ->setObjectName(QStringLiteral("COLZ"));
+    COLZ->SetOptions(cdFullOpen | cdPreventFullOpen | cdSolidColor | cdAnyColor);
 
     // The help text and the quarter hours of one day come with the form.
     helper->SetLines(ReadResourceLines(QStringLiteral(":/media/help.txt")));
