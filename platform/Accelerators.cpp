@@ -132,9 +132,13 @@ protected:
         if (alt) {
             if (k == u' ')
                 return false;
-        } else if (!plain || TakesCharacters(w)) {
-            return false;
+            // Alt with a character is never typed into a field, whether a
+            // control answers it or not.
+            OfferAccelerator(window, k);
+            return true;
         }
+        if (!plain || TakesCharacters(w))
+            return false;
         return OfferAccelerator(window, k);
     }
 

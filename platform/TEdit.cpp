@@ -21,6 +21,22 @@ public:
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setMouseTracking(true);
     applyColors();
+    connect(this, &QLineEdit::textEdited, this, &TEdit::limitTyping);
+}
+
+// What the user adds beyond the limit is dropped at the caret; a longer text
+// that came from code stays, it only cannot grow by typing.
+void TEdit::limitTyping(const QString& edited) {
+    const int allowed = std::max<int>(maxLength_, before_.size());
+    const int excess = int(edited.size()) - allowed;
+    if (maxLength_ <= 0 || excess <= 0)
+        return;
+    const int caret = cursorPosition();
+    QString kept = edited;
+    const int from = std::max(0, caret - excess);
+    kept.remove(from, caret - from);
+    setText(kept);
+    setCursorPosition(from);
 }
 
 QString TEdit::ToUpperKeepLength(const QString& s) {
@@ -73,7 +89,23 @@ void TEdit::mouseMoveEvent(QMouseEvent* e) {
     emit OnMouseMove(e->modifiers(), int(e->position().x()), int(e->position().y()));
 }
 
+void TEdit::inputMethodEvent(QInputMethodEvent* e) {
+    before_ = text();
+    QLineEdit::inputMethodEvent(e);
+}
+
+void TEdit::dropEvent(QDropEvent* e) {
+    before_ = text();
+    QLineEdit::dropEvent(e);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* e) {
+    before_ = text();  // a paste from the menu happens inside
+    QLineEdit::contextMenuEvent(e);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* e) {
+    before_ = text();
     const QString typed = e->text();
     if (typed.size() == 1 && (typed[0].isPrint() || typed[0] == QChar(8))) {
         QChar ch = typed[0];

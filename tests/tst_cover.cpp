@@ -402,7 +402,6 @@ private slots:
         b.Type(QStringLiteral("Fu"));
         b.Key(key, Qt::AltModifier);
         QVERIFY(b.w->Covered());
-        QEXPECT_FAIL("", "an Alt+letter that no control answers reaches the focused edit as typed text", Continue);
         QCOMPARE(b.w->prompt->Text(), QStringLiteral("Fu"));
     }
 

@@ -135,6 +135,26 @@ private slots:
             QCOMPARE(w->LB2->font().pointSize(), expected.toInt());
     }
 
+    void longSettingsLinesAreKeptWhole() {
+        // The typing limits of the fields (16 for a list name, 15 for the
+        // hint) do not cut what the file holds.
+        ScopedWorkFolder folder;
+        WriteValidDataSet(folder.path());
+        const QString name = "A LIST NAME OF TWENTY-SIX";
+        const QString hint = "A HINT LONGER THAN FIFTEEN";
+        WriteBytes(folder.file("REC.CON"), SettingsBytes({name}, 3).replace("-2147483640\r\n\r\n",
+                                                                           ("-2147483640\r\n" + hint + "\r\n").toLatin1()));
+        WindowUnderTest t;
+        TMWform* w = t.start();
+        QCOMPARE(w->EP1->Text(), name);
+        QCOMPARE(w->HINTING->Text(), hint);
+        QCOMPARE(w->Pager->TabCaption(2), name);
+        t.destroy();
+        const QStringList written = QString::fromLatin1(ReadBytes(folder.file("REC.CON"))).split("\r\n");
+        QCOMPARE(written.value(3), name);
+        QCOMPARE(written.value(11), hint);
+    }
+
     void failuresAreReportedAndStartUpGoesOn_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");  // empty: the file is missing
@@ -230,6 +250,7 @@ private slots:
         QTest::newRow("fifteen characters") << QString("Abcdefghijklm15") << QByteArray();
         // With the default mask these three mask to CR, LF and NUL.
         QTest::newRow("letters that mask to line ends") << QString::fromLatin1("a\xa8\xaf\xa5z") << QByteArray();
+        QTest::newRow("longer than can be typed") << QString("TwentyCharacters1234") << QByteArray();
         QTest::newRow("a line break and more behind it") << QString("Secret") << QByteArray("\r\nold\rrest");
     }
     void password() {

@@ -34,7 +34,6 @@ void TMWform::TSHOWClick(QObject*) {
 
 void TMWform::tolvyDblClick(QObject*) {
     PlayConfirmation();
-    OpenEditor();
     AppendToEditor(platform::ShortDate(tolvy->Date(), Dates));
 }
 

@@ -56,6 +56,7 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
     createComponents();
     wireHandlers();
+    InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
 }
 

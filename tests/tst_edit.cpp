@@ -1,0 +1,72 @@
+// The edit field: capitals on entry, the length limit for typing only, the
+// key filter.
+#include "TestMain.h"
+#include "platform/TEdit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+class TestEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void upperCaseOnEveryWayIn_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("pasted") << "pasted";
+        QTest::newRow("set by code") << "set";
+    }
+    void upperCaseOnEveryWayIn() {
+        QFETCH(QString, how);
+        TEdit e;
+        e.SetUpperCase(true);
+        e.SetText(QStringLiteral("AB"));
+        e.setCursorPosition(1);
+        if (how == "typed") {
+            QTest::keyClicks(&e, QStringLiteral("x"));
+            QTest::sendKeyEvent(QTest::Click, &e, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+        } else if (how == "pasted") {
+            QGuiApplication::clipboard()->setText(QStringLiteral("xé"));
+            QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            e.SetText(QStringLiteral("AxéB"));
+            e.setCursorPosition(3);
+        }
+        QCOMPARE(e.Text(), QStringLiteral("AXÉB"));
+        QCOMPARE(e.cursorPosition(), 3);  // the caret did not move on conversion
+    }
+
+    void lengthLimitIsForTypingOnly() {
+        TEdit e;
+        e.SetMaxLength(5);
+        QTest::keyClicks(&e, QStringLiteral("abcdefg"));
+        QCOMPARE(e.Text(), QStringLiteral("abcde"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("XYZ"));
+        e.setCursorPosition(2);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.Text(), QStringLiteral("abcde"));
+        // A longer text from code is taken whole and kept whole.
+        e.SetText(QStringLiteral("a much longer text"));
+        QCOMPARE(e.Text(), QStringLiteral("a much longer text"));
+        QTest::keyClick(&e, Qt::Key_End);
+        QTest::keyClicks(&e, QStringLiteral("!"));
+        QCOMPARE(e.Text(), QStringLiteral("a much longer text"));
+        QTest::keyClick(&e, Qt::Key_Backspace);
+        QTest::keyClicks(&e, QStringLiteral("T!"));
+        QCOMPARE(e.Text(), QStringLiteral("a much longer tex"));
+    }
+
+    void keyFilterChangesOrDrops() {
+        TEdit e;
+        connect(&e, &TEdit::OnKeyPress, [](QChar& ch) {
+            if (ch == QLatin1Char('x'))
+                ch = QChar();
+            else if (ch == QLatin1Char('a'))
+                ch = QLatin1Char('b');
+        });
+        QTest::keyClicks(&e, QStringLiteral("axc"));
+        QCOMPARE(e.Text(), QStringLiteral("bc"));
+    }
+};
+
+CORKWISE_TEST_MAIN(TestEdit)
+#include "tst_edit.moc"
