@@ -303,10 +303,10 @@ private slots:
         QVERIFY(b.t.errors.isEmpty());
     }
 
-    // Each piece comes after one blank, in capitals, with a sound of its own.
-    void appendedPieces_data() {
+    // Each addition comes after one blank, in capitals, with a sound of its own.
+    void appendedTexts_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("pieces");  // "time:<entry>", "date:<yyyy-MM-dd>", "clock:<caption>"
+        QTest::addColumn<QStringList>("additions");  // "time:<entry>", "date:<yyyy-MM-dd>", "clock:<caption>"
         QTest::addColumn<QString>("field");
         QTest::newRow("a time into the empty field") << "" << QStringList{"time:0.15am"} << " 0.15AM";
         QTest::newRow("a time after a trailing blank")
@@ -317,9 +317,9 @@ private slots:
                                    << "CALL TUESDAY  MAR/05/2024   10:15:00 AM";
         QTest::newRow("the date into the empty field") << "" << QStringList{"date:2023-12-31"} << " DEC/31/2023";
     }
-    void appendedPieces() {
+    void appendedTexts() {
         QFETCH(QString, typed);
-        QFETCH(QStringList, pieces);
+        QFETCH(QStringList, additions);
         QFETCH(QString, field);
         Board b;
         QVERIFY(b.start());
@@ -328,12 +328,12 @@ private slots:
         Type(b.w, typed);
         b.t.player.played.clear();
         QString lastTime;
-        for (const QString& piece : pieces) {
-            const QString value = piece.section(':', 1);
-            if (piece.startsWith("time:")) {
+        for (const QString& addition : additions) {
+            const QString value = addition.section(':', 1);
+            if (addition.startsWith("time:")) {
                 b.pickTime(value);
                 lastTime = value;
-            } else if (piece.startsWith("date:")) {
+            } else if (addition.startsWith("date:")) {
                 b.doubleClickDay(QDate::fromString(value, Qt::ISODate));
             } else {
                 b.w->newans->SetCaption(value);
@@ -341,7 +341,7 @@ private slots:
             }
         }
         QCOMPARE(b.w->fix->Text(), field);
-        QCOMPARE(b.t.player.played, QList<int>(pieces.size(), 1));
+        QCOMPARE(b.t.player.played, QList<int>(additions.size(), 1));
         if (!lastTime.isEmpty())
             QCOMPARE(b.w->TSHOW->Text(), lastTime);
         QVERIFY(b.t.errors.isEmpty());

@@ -362,12 +362,12 @@ private slots:
                  qPrintable(shown));
     }
 
-    // Ticks within one second leave the clock's panel alone.
+    // The clock's panel repaints when the shown second changes, and ticks
+    // within one second leave it alone.
     void clockRepaintsOnlyWhenItsTextChanges() {
         Board b;
         QVERIFY(b.open());
         TMWform* w = b.w;
-        w->Timer1->stop();
         struct PaintCounter : QObject {
             int paints = 0;
             bool eventFilter(QObject*, QEvent* e) override {
@@ -378,19 +378,25 @@ private slots:
         } counter;
         w->newans->installEventFilter(&counter);
 
+        QTRY_VERIFY(!w->newans->Caption().isEmpty());
+        const QString shown = w->newans->Caption();
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(w->newans->Caption() != shown, 3000);
+        QCoreApplication::processEvents();
+        QVERIFY(counter.paints > 0);
+
+        w->Timer1->stop();
         bool sameSecond = false;
         for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
-            w->newans->SetCaption(QString());
-            const QTime start = QTime::currentTime();
             w->Timer1Timer(w->Timer1);
             QCoreApplication::processEvents();
-            QVERIFY(counter.paints > 0);
             counter.paints = 0;
             const QString first = w->newans->Caption();
-            w->Timer1Timer(w->Timer1);
-            w->Timer1Timer(w->Timer1);
+            for (int tick = 0; tick < 3; ++tick)
+                w->Timer1Timer(w->Timer1);
             QCoreApplication::processEvents();
-            sameSecond = QTime::currentTime().second() == start.second() && w->newans->Caption() == first;
+            sameSecond = w->newans->Caption() == first;
             if (sameSecond)
                 QCOMPARE(counter.paints, 0);
         }

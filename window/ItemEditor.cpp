@@ -34,6 +34,7 @@ void TMWform::TSHOWClick(QObject*) {
 
 void TMWform::tolvyDblClick(QObject*) {
     PlayConfirmation();
+    OpenEditor();
     AppendToEditor(platform::ShortDate(tolvy->Date(), Dates));
 }
 

@@ -205,6 +205,7 @@ private:
     void coverPages(bool covered);
 
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
+    qint64 clockSecond_ = -1;  // the second of the time the clock shows
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file
     bool shown_ = false;

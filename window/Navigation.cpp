@@ -66,8 +66,15 @@ void TMWform::BAKClick(QObject*) {
 }
 
 void TMWform::Timer1Timer(QObject*) {
-    // The label repaints only when its text changes: once a second.
-    newans->SetCaption(platform::ClockCaption(QDateTime::currentDateTime(), Dates));
+    // The text changes with the second only: most ticks end here, without
+    // the cost of the local time. The panel repaints only when its text
+    // changes.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second == clockSecond_)
+        return;
+    clockSecond_ = second;
+    newans->SetCaption(platform::ClockCaption(QDateTime::fromMSecsSinceEpoch(second * 1000), Dates));
 }
 
 void TMWform::SOUNDClick(QObject*) {

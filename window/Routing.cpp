@@ -11,11 +11,13 @@
 #include <QGuiApplication>
 
 namespace {
-// A copy to the SHOW list becomes its first item and its focus item.
+// A copy to the SHOW list becomes its first item and its focus item, not
+// selected; the other items move down one place with their selection, and
+// the view ends at the top. (Adding it last, making it the focus item and
+// moving it to the top comes to the same; inserting it at the top lays out
+// a long list once instead of twice.)
 void AddFirst(TListBox* list, const QString& item) {
-    list->Add(item);
-    list->SetItemIndex(list->Count() - 1);
-    list->Move(list->ItemIndex(), 0);
+    list->Insert(0, item);
     list->SetItemIndex(0);
 }
 } // namespace
