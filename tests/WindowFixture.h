@@ -9,7 +9,29 @@
 #include "window/KALDENS.h"
 
 #include <QFile>
+#include <QWindow>
 #include <memory>
+
+// Mouse input sent to the window, as the window system delivers it: a
+// context menu opens on a right click, a double click comes as two clicks.
+inline QPoint InWindow(QWidget* widget, QPoint p) { return widget->mapTo(widget->window(), p); }
+inline QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+inline void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {},
+                  Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(WindowOf(widget), button, mods, InWindow(widget, p));
+}
+inline void DoubleClick(QWidget* widget, QPoint p) {
+    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
+}
+inline void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
+
+inline QList<int> SelectedRows(TListBox* list) {
+    QList<int> rows;
+    for (int i = 0; i < list->Count(); ++i)
+        if (list->Selected(i))
+            rows << i;
+    return rows;
+}
 
 class RecordingPlayer : public platform::ISoundPlayer {
 public:

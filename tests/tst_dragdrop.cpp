@@ -11,12 +11,6 @@
 
 namespace {
 
-QPoint InWindow(QWidget* widget, QPoint p) { return widget->mapTo(widget->window(), p); }
-QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
-
-void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {}, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(WindowOf(widget), button, mods, InWindow(widget, p));
-}
 
 const char* const PageNames[] = {"SHOW", "INCLUDE", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5"};
 const QStringList ABCDE = {"A", "B", "C", "D", "E"};
@@ -70,14 +64,6 @@ struct Board {
         return accepted;
     }
 };
-
-QList<int> SelectedRows(TListBox* list) {
-    QList<int> rows;
-    for (int i = 0; i < list->Count(); ++i)
-        if (list->Selected(i))
-            rows << i;
-    return rows;
-}
 
 } // namespace
 

@@ -16,16 +16,6 @@
 
 namespace {
 
-QPoint InWindow(QWidget* widget, QPoint p) { return widget->mapTo(widget->window(), p); }
-QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
-
-void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {}) {
-    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, mods, InWindow(widget, p));
-}
-void DoubleClick(QWidget* widget, QPoint p) {
-    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
-}
-void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
 
 // Types text into the window's focus widget, one key per character.
 void Type(QWidget* window, const QString& text) {
@@ -128,14 +118,6 @@ QStringList Items(std::initializer_list<const char*> items) {
     for (const char* s : items)
         out << QString::fromUtf8(s);
     return out;
-}
-
-QList<int> SelectedRows(TListBox* list) {
-    QList<int> rows;
-    for (int i = 0; i < list->Count(); ++i)
-        if (list->Selected(i))
-            rows << i;
-    return rows;
 }
 
 } // namespace

@@ -15,15 +15,6 @@
 
 namespace {
 
-QPoint InWindow(QWidget* widget, QPoint p) { return widget->mapTo(widget->window(), p); }
-QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
-
-void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {}, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(WindowOf(widget), button, mods, InWindow(widget, p));
-}
-void DoubleClick(QWidget* widget, QPoint p) {
-    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
-}
 
 const char* const PageNames[] = {"SHOW", "INCLUDE", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5"};
 
@@ -78,14 +69,6 @@ struct Board {
         QFAIL(qPrintable("no entry " + caption));
     }
 };
-
-QList<int> SelectedRows(TListBox* list) {
-    QList<int> rows;
-    for (int i = 0; i < list->Count(); ++i)
-        if (list->Selected(i))
-            rows << i;
-    return rows;
-}
 
 const QStringList ABCD = {"A", "B", "C", "D"};
 

@@ -209,7 +209,7 @@ private slots:
     }
 
     // The boxes of a click run in the route table's order and are unticked in
-    // it; those with click handling run it as they change.
+    // it; those with click handling run it as they change, inside the click.
     void untickingAndItsHandlers_data() {
         QTest::addColumn<QStringList>("ticked");
         QTest::addColumn<bool>("uncheckAll");
@@ -246,6 +246,8 @@ private slots:
             b.clickBox(QStringLiteral("UNCHECK"));
         for (const QString& n : ticked)
             b.clickBox(n);
+        // Append File off, to see the box handlers run inside the click.
+        w->FOPEN->setEnabled(false);
         QStringList recorded;
         for (const char* n : kIncludeBoxes)
             QObject::connect(b.box(QLatin1String(n)), &TCheckBox::OnClick, w,
