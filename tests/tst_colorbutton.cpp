@@ -1,6 +1,7 @@
 // The colour button: derived shades and corrected values, its looks drawn
 // into an image and probed pixel by pixel, and its answers to real mouse
 // and key events.
+#include "PixelProbe.h"
 #include "TestMain.h"
 
 #include "controls/Bevel.h"
@@ -15,32 +16,6 @@
 namespace {
 
 const QColor PalButton(210, 200, 190);
-
-QRgb Rgb(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb(); }
-
-QImage Render(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-QFont FontWithLineHeight(int h) {
-    for (int px = 6; px <= 60; ++px) {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(px);
-        f.setStyleStrategy(QFont::NoAntialias);
-        if (QFontMetrics(f).height() == h)
-            return f;
-    }
-    return QFont();
-}
-
-const QString Block = QString(QChar(0x2588));
-
-QRect InkBox(const QImage& img, QRgb c) {
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == c)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 QRgb Inverted(QRgb c) { return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c)); }
 

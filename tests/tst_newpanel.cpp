@@ -1,5 +1,6 @@
 // The framed panel: rings, fill, caption band and clipping, drawn into an
 // image and probed pixel by pixel; repaint requests; mouse signals.
+#include "PixelProbe.h"
 #include "TestMain.h"
 
 #include "controls/Bevel.h"
@@ -20,35 +21,7 @@ const QColor PalDark(100, 90, 80);
 const QColor PalButton(210, 205, 200);
 const QColor PalText(10, 20, 30);
 
-QRgb Rgb(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb(); }
-
-QImage Render(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// A font whose line height is h pixels, drawn without smoothing, so that a
-// caption of full blocks fills its text band exactly.
-QFont FontWithLineHeight(int h) {
-    for (int px = 6; px <= 60; ++px) {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(px);
-        f.setStyleStrategy(QFont::NoAntialias);
-        if (QFontMetrics(f).height() == h)
-            return f;
-    }
-    return QFont();
-}
-
-const QString Block = QString(QChar(0x2588));
-
 // The bounding box of the pixels of colour c inside area.
-QRect InkBox(const QImage& img, QRgb c, const QRect& area) {
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (img.pixel(x, y) == c)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 } // namespace
 
 class TestNewPanel : public QObject {
