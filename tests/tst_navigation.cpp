@@ -29,7 +29,7 @@ struct Board {
         return t.errors.isEmpty();
     }
     QTabBar* tabs() const { return w->Pager->tabBar(); }
-    void clickTab(int page) { QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(page).center()); }
+    void clickTab(int page) { Click(tabs(), tabs()->tabRect(page).center()); }
     template <class T> T* control(const char* name) const { return w->findChild<T*>(QLatin1String(name)); }
 };
 
@@ -313,7 +313,7 @@ private slots:
         b.t.player.played.clear();
         QSignalSpy changes(w->Pager, &TPageControl::OnChange);
 
-        QTest::mouseClick(w->BAK, Qt::LeftButton, {}, w->BAK->rect().center());
+        Click(w->BAK, w->BAK->rect().center());
 
         QCOMPARE(w->Pager->ActivePageIndex(), 0);
         QCOMPARE(changes.count(), 0);
@@ -427,7 +427,7 @@ private slots:
             w->COP->setFocus();
             QVERIFY(w->COP->hasFocus());
             if (byMouse)
-                QTest::mouseClick(w->SOUND, Qt::LeftButton, {}, w->SOUND->rect().center());
+                Click(w->SOUND, w->SOUND->rect().center());
             else
                 w->SOUND->setChecked(tick);
             QCOMPARE(w->SOUND->isChecked(), tick);

@@ -73,15 +73,15 @@ struct Board {
     TCheckBox* box(const QString& name) const { return w->findChild<TCheckBox*>(name); }
     void clickTab(int page) {
         QTabBar* tabs = w->Pager->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        Click(tabs, tabs->tabRect(page).center());
     }
     void clickItem(TListBox* l, int row, Qt::KeyboardModifiers mods = {}) {
         l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, l->visualItemRect(l->item(row)).center());
+        Click(l->viewport(), l->visualItemRect(l->item(row)).center(), mods);
     }
     void clickBox(const QString& name) {
         TCheckBox* b = box(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        Click(b, b->rect().center());
     }
     QStringList ticked(std::initializer_list<const char*> names) const {
         QStringList on;
@@ -343,7 +343,7 @@ private slots:
 
         for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
             if (step == "home")
-                QTest::mouseClick(w->BAK, Qt::LeftButton, {}, w->BAK->rect().center());
+                Click(w->BAK, w->BAK->rect().center());
             else if (step.startsWith("tab:"))
                 b.clickTab(step.mid(4).toInt());
             else
@@ -428,7 +428,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
         b.t.player.played.clear();
 
-        QTest::mouseClick(w->Listinclude->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        Click(w->Listinclude->viewport(), QPoint(20, 10));
         QTest::keyClick(w->Listinclude, Qt::Key_Down);
 
         QCOMPARE(w->STAT->Caption(), QStringLiteral("before"));
