@@ -327,7 +327,11 @@ void TListBox::SetItemIndex(int i) {
     } else if (inside) {
         SetCurrent(i);
     }
-    if (inside) {
+    if (inside && ViewDeferred()) {
+        pendingTop_ = TopIndex();
+        pendingItem_ = i;
+    } else if (inside) {
+        pendingTop_ = pendingItem_ = -1;
         PrepareLayout();
         scrollTo(Index(i), QAbstractItemView::EnsureVisible);
     }
@@ -393,16 +397,56 @@ int TListBox::VisibleRows() const {
     return std::max(1, viewport()->height() / h);
 }
 
+int TListBox::EstimatedVisibleRows() const {
+    auto* self = const_cast<TListBox*>(this);
+    if (self->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent e(size(), QSize());
+        QCoreApplication::sendEvent(self, &e);
+        self->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    const int h = count() > 0 ? std::max(1, sizeHintForRow(0)) : 1;
+    return std::max(1, viewport()->height() / h);
+}
+
+void TListBox::showEvent(QShowEvent* e) {
+    QListWidget::showEvent(e);
+    // The request kept while hidden, now with the real layout.
+    const int top = pendingTop_, item = pendingItem_;
+    pendingTop_ = pendingItem_ = -1;
+    if (top >= 0)
+        SetTopIndex(top);
+    if (item >= 0 && item < count())
+        scrollTo(Index(item), QAbstractItemView::EnsureVisible);
+}
+
 int TListBox::TopIndex() const {
-    PrepareLayout();
     if (count() == 0)
         return 0;
+    if (ViewDeferred()) {
+        int top = pendingTop_ >= 0 ? pendingTop_ : verticalScrollBar()->value();
+        if (pendingItem_ >= 0) {
+            // Just enough to show that item whole, as scrollTo does.
+            const int rows = EstimatedVisibleRows();
+            if (pendingItem_ < top)
+                top = pendingItem_;
+            else if (pendingItem_ >= top + rows)
+                top = pendingItem_ - rows + 1;
+        }
+        return std::clamp(top, 0, EstimatedMaxTop());
+    }
+    PrepareLayout();
     return std::clamp(verticalScrollBar()->value(), 0, count() - 1);
 }
 
 void TListBox::SetTopIndex(int i) {
     if (i < 0)
         return;
+    if (ViewDeferred()) {
+        pendingTop_ = i;
+        pendingItem_ = -1;
+        return;
+    }
+    pendingTop_ = pendingItem_ = -1;  // a later request wins over one kept while hidden
     PrepareLayout();
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(std::min(i, bar->maximum()));

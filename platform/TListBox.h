@@ -120,6 +120,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QModelIndex Index(int row) const;
@@ -134,6 +135,13 @@ private:
     bool Navigate(QKeyEvent* e);
     void EnsureCurrent();
     void PrepareLayout() const;
+    // A list that is not shown keeps the top index it is asked for and takes
+    // it when shown: a long list is laid out once then, not at every change
+    // made while it is out of sight (a routed click adds to lists on other
+    // pages). The estimate uses the uniform row height.
+    bool ViewDeferred() const { return !isVisible(); }
+    int EstimatedVisibleRows() const;
+    int EstimatedMaxTop() const { return std::max(0, count() - EstimatedVisibleRows()); }
     void ApplyColors();
     template <class F> void UserAction(F&& change, bool alwaysClick);
 
@@ -150,6 +158,10 @@ private:
     bool autoDrag_ = false;
     QMenu* popup_ = nullptr;
     QCollator collator_;
+    // Kept while hidden, taken when shown (-1: none): a top index, and an
+    // item to bring into view after it.
+    int pendingTop_ = -1;
+    int pendingItem_ = -1;
     QPersistentModelIndex anchor_;
     bool changed_ = false;  // selection or focus changed since the user action began
 

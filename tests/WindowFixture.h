@@ -33,6 +33,16 @@ inline QList<int> SelectedRows(TListBox* list) {
     return rows;
 }
 
+// The row is in view: its whole height lies inside the list's viewport.
+inline bool RowInView(TListBox* list, int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    return r.top() >= 0 && r.bottom() < list->viewport()->height();
+}
+
+inline bool CaretInView(TMemo* memo) {
+    return memo->viewport()->rect().contains(memo->cursorRect().center());
+}
+
 class RecordingPlayer : public platform::ISoundPlayer {
 public:
     void PlayAsync(int soundIndex) override { played.append(soundIndex); }

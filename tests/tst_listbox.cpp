@@ -114,6 +114,8 @@ private slots:
     void shiftPressArmsNoDrag();
     void dragNotDroppedBecomesAPlainClick_data();
     void dragNotDroppedBecomesAPlainClick();
+    void hiddenListScrollsWhenShown_data();
+    void hiddenListScrollsWhenShown();
 };
 
 void TestListBox::focusItemIsApartFromSelection() {
@@ -654,6 +656,42 @@ void TestListBox::dragNotDroppedBecomesAPlainClick() {
     QCOMPARE(s.list->ItemIndex(), 3);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// A list out of sight keeps the scrolling it is asked for and shows it once
+// it is shown, without laying out its rows meanwhile.
+void TestListBox::hiddenListScrollsWhenShown_data() {
+    QTest::addColumn<QString>("request");  // "top N" or "item N"
+    QTest::addColumn<int>("inView");
+    QTest::newRow("top at the end") << "top 299" << 299;
+    QTest::newRow("top in the middle") << "top 150" << 150;
+    QTest::newRow("item far down") << "item 250" << 250;
+    QTest::newRow("item back at the top") << "item 0" << 0;
+}
+
+void TestListBox::hiddenListScrollsWhenShown() {
+    QFETCH(QString, request);
+    QFETCH(int, inView);
+    QWidget page;
+    page.resize(300, 200);
+    TListBox list(&page);
+    list.setGeometry(0, 0, 300, 200);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("ITEM %1").arg(i);
+    list.SetItems(lines);
+    list.SetTopIndex(120);
+    const int n = request.section(' ', 1).toInt();
+    if (request.startsWith("top"))
+        list.SetTopIndex(n);
+    else
+        list.SetItemIndex(n);
+    const int estimate = list.TopIndex();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QRect r = list.visualItemRect(list.item(inView));
+    QVERIFY(r.top() >= 0 && r.bottom() < list.viewport()->height());
+    QVERIFY(qAbs(list.TopIndex() - estimate) <= 1);  // what it said while hidden
 }
 
 CORKWISE_TEST_MAIN(TestListBox)

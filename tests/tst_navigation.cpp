@@ -33,7 +33,6 @@ struct Board {
     template <class T> T* control(const char* name) const { return w->findChild<T*>(QLatin1String(name)); }
 };
 
-bool CaretInView(TMemo* memo) { return memo->viewport()->rect().contains(memo->cursorRect().center()); }
 
 } // namespace
 
@@ -215,8 +214,7 @@ private slots:
             QCOMPARE(w->Listinclude->TopIndex(), 0);
             return;
         }
-        const QRect last = w->Listinclude->visualItemRect(w->Listinclude->item(items - 1));
-        QVERIFY(w->Listinclude->viewport()->rect().contains(last));
+        QVERIFY(RowInView(w->Listinclude, items - 1));
         QCOMPARE(w->Listinclude->TopIndex() > 0, items == 300);
     }
 

@@ -53,7 +53,6 @@ bool IsLogLineOf(const QString& line, const QString& item, const QDate& before, 
     return (date == LogDate(before) || date == LogDate(QDate::currentDate())) && m.captured(3) == item;
 }
 
-bool CaretInView(TMemo* memo) { return memo->viewport()->rect().contains(memo->cursorRect().center()); }
 
 struct Board {
     ScopedWorkFolder folder;
@@ -201,9 +200,11 @@ private slots:
             QCOMPARE(t->Items(), expected);
             QCOMPARE(t->ItemIndex(), focusBefore[target]);
             if (target == "Listinclude") {
-                const QRect last = t->visualItemRect(t->item(t->Count() - 1));
-                QVERIFY(t->viewport()->rect().contains(last));
+                // Scrolled to its end: seen so once its page shows (the page
+                // selected by the program, so nothing else scrolls it).
                 QVERIFY(t->TopIndex() > 0);
+                w->Pager->SetActivePageIndex(1);
+                QVERIFY(RowInView(t, t->Count() - 1));
             }
         }
     }
