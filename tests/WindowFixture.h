@@ -7,8 +7,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "window/KALDENS.h"
+#include "window/data/DataFiles.h"
 
 #include <QFile>
+#include <QTabBar>
 #include <QWindow>
 #include <memory>
 
@@ -134,3 +136,41 @@ public:
     platform::ModalResult answer = platform::mrYes;
     RecordingPlayer player;
 };
+
+// A board of a test's own: its folder, the window, and the steps most tests
+// begin with.
+struct BoardFixture {
+    ScopedWorkFolder folder;
+    WindowUnderTest t;
+    TMWform* w = nullptr;
+
+    // Files of an earlier run: the item lists in page order (SHOW first),
+    // the rest valid and empty.
+    void writeFiles(const QList<QStringList>& lists = {}, const QByteArray& settings = SettingsBytes()) {
+        WriteValidDataSet(folder.path());
+        WriteBytes(folder.file("REC.CON"), settings);
+        for (int i = 0; i < lists.size(); ++i)
+            WriteBytes(folder.file(data::ListFileNames[i]), data::ListToBytes(lists[i]));
+    }
+    // Started (uncovered unless told), active, the sounds of the start
+    // forgotten; false when it could not be or reported an error.
+    bool open(bool uncover = true) {
+        w = uncover ? t.startUncovered() : t.start();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return false;
+        t.player.played.clear();
+        return t.errors.isEmpty();
+    }
+    void clickTab(int page) {
+        QTabBar* bar = w->Pager->tabBar();
+        Click(bar, bar->tabRect(page).center());
+    }
+    static QPoint rowCenter(TListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    // A plain click on the first row, Ctrl-clicks on the others.
+    void clickRows(TListBox* list, const QList<int>& rows) {
+        for (int i = 0; i < rows.size(); ++i)
+            Click(list->viewport(), rowCenter(list, rows[i]), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    }
+};
+

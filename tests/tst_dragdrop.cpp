@@ -16,24 +16,13 @@ const char* const PageNames[] = {"SHOW", "INCLUDE", "LIST_1", "LIST_2", "LIST_3"
 const QStringList ABCDE = {"A", "B", "C", "D", "E"};
 constexpr int BelowTheLast = -1;
 
-struct Board {
-    ScopedWorkFolder folder;
-    WindowUnderTest t;
-    TMWform* w = nullptr;
-
+struct Board : BoardFixture {
     bool start(const QList<QStringList>& lists) {
-        WriteValidDataSet(folder.path());
-        for (int i = 0; i < lists.size(); ++i)
-            WriteBytes(folder.file(data::ListFileNames[i]), data::ListToBytes(lists[i]));
-        w = t.startUncovered();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            return false;
-        return t.errors.isEmpty();
+        writeFiles(lists);
+        return open();
     }
     void page(int p) {
-        QTabBar* bar = w->Pager->tabBar();
-        Click(bar, bar->tabRect(p).center());
+        clickTab(p);
         QCOMPARE(w->PageIndex(), p);
     }
     static QPoint at(TListBox* list, int row) {
@@ -41,11 +30,7 @@ struct Board {
             const QRect last = list->visualItemRect(list->item(list->Count() - 1));
             return QPoint(last.center().x(), last.bottom() + 2 * last.height());
         }
-        return list->visualItemRect(list->item(row)).center();
-    }
-    void clickRows(TListBox* list, const QList<int>& rows) {
-        for (int i = 0; i < rows.size(); ++i)
-            Click(list->viewport(), at(list, rows[i]), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        return rowCenter(list, row);
     }
     // Press at one point, move past the drag threshold and on to the drop
     // point with the button held, release there. Returns whether the pointer

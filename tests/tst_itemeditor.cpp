@@ -43,35 +43,18 @@ private:
 
 // The board started with given item lists (index = page) and settings,
 // uncovered, active, the sounds of the start forgotten.
-struct Board {
-    ScopedWorkFolder folder;
-    WindowUnderTest t;
-    TMWform* w = nullptr;
-
+struct Board : BoardFixture {
     bool start(const QList<QStringList>& lists = {}, const QByteArray& settings = SettingsBytes()) {
-        WriteValidDataSet(folder.path());
-        WriteBytes(folder.file("REC.CON"), settings);
-        for (int i = 0; i < lists.size(); ++i)
-            WriteBytes(folder.file(data::ListFileNames[i]), data::ListToBytes(lists[i]));
-        w = t.startUncovered();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
+        writeFiles(lists, settings);
+        if (!open())
             return false;
         w->Timer1->stop();  // the clock shows what a test puts there
-        t.player.played.clear();
-        return t.errors.isEmpty();
+        return true;
     }
     void page(int p) {
-        QTabBar* bar = w->Pager->tabBar();
-        Click(bar, bar->tabRect(p).center());
+        clickTab(p);
         QCOMPARE(w->PageIndex(), p);
         t.player.played.clear();
-    }
-    // A plain click on the first row, Ctrl-clicks on the others.
-    void clickRows(TListBox* list, const QList<int>& rows) {
-        for (int i = 0; i < rows.size(); ++i)
-            Click(list->viewport(), list->visualItemRect(list->item(rows[i])).center(),
-                  i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     }
     void doubleClickStatus() { DoubleClick(w->STAT, QPoint(20, w->STAT->height() / 2)); }
     void doubleClickClock() { DoubleClick(w->newans, w->newans->rect().center()); }

@@ -18,38 +18,20 @@ namespace {
 
 const char* const PageNames[] = {"SHOW", "INCLUDE", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5"};
 
-struct Board {
-    ScopedWorkFolder folder;
-    WindowUnderTest t;
-    TMWform* w = nullptr;
-
+struct Board : BoardFixture {
     // The item lists by page; the files are those of an earlier run unless
     // given.
-    bool start(const QList<QStringList>& lists = {}, bool writeFiles = true) {
-        if (writeFiles) {
-            WriteValidDataSet(folder.path());
-            for (int i = 0; i < lists.size(); ++i)
-                WriteBytes(folder.file(data::ListFileNames[i]), data::ListToBytes(lists[i]));
-        }
-        w = t.startUncovered();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            return false;
-        t.player.played.clear();
-        return t.errors.isEmpty();
+    bool start(const QList<QStringList>& lists = {}, bool newFiles = true) {
+        if (newFiles)
+            writeFiles(lists);
+        return open();
     }
     void page(int p) {
-        QTabBar* bar = w->Pager->tabBar();
-        Click(bar, bar->tabRect(p).center());
+        clickTab(p);
         QCOMPARE(w->PageIndex(), p);
         t.player.played.clear();
     }
-    QPoint at(TListBox* list, int row) const { return list->visualItemRect(list->item(row)).center(); }
-    // A plain click on the first row, Ctrl-clicks on the others.
-    void clickRows(TListBox* list, const QList<int>& rows) {
-        for (int i = 0; i < rows.size(); ++i)
-            Click(list->viewport(), at(list, rows[i]), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-    }
+    static QPoint at(TListBox* list, int row) { return rowCenter(list, row); }
     void key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->windowHandle(), key, mods); }
 
     // Opens the list's menu with the right button and chooses an entry.

@@ -15,21 +15,8 @@ namespace {
 const char* const kRadios[] = {"searchshow", "RadioButton1", "search1", "search2", "search3", "search4", "search5"};
 
 // The window started, uncovered and active, with the sounds recorded.
-struct Board {
-    ScopedWorkFolder folder;
-    WindowUnderTest t;
-    TMWform* w = nullptr;
-
-    bool open(bool uncover = true) {
-        w = uncover ? t.startUncovered() : t.start();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            return false;
-        t.player.played.clear();
-        return t.errors.isEmpty();
-    }
+struct Board : BoardFixture {
     QTabBar* tabs() const { return w->Pager->tabBar(); }
-    void clickTab(int page) { Click(tabs(), tabs()->tabRect(page).center()); }
     template <class T> T* control(const char* name) const { return w->findChild<T*>(QLatin1String(name)); }
 };
 

@@ -54,26 +54,13 @@ bool IsLogLineOf(const QString& line, const QString& item, const QDate& before, 
 }
 
 
-struct Board {
-    ScopedWorkFolder folder;
-    WindowUnderTest t;
-    TMWform* w = nullptr;
-
+struct Board : BoardFixture {
     bool open() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        w = t.startUncovered();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            return false;
-        t.player.played.clear();
-        return t.errors.isEmpty();
+        return BoardFixture::open();
     }
     TListBox* list(const QString& name) const { return w->findChild<TListBox*>(name); }
     TCheckBox* box(const QString& name) const { return w->findChild<TCheckBox*>(name); }
-    void clickTab(int page) {
-        QTabBar* tabs = w->Pager->tabBar();
-        Click(tabs, tabs->tabRect(page).center());
-    }
     void clickItem(TListBox* l, int row, Qt::KeyboardModifiers mods = {}) {
         l->scrollToItem(l->item(row));
         Click(l->viewport(), l->visualItemRect(l->item(row)).center(), mods);
