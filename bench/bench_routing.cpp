@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <ctime>
 #include <vector>
 
@@ -150,22 +151,22 @@ int main(int argc, char** argv) {
     Settle();
     Idle("idle, uncovered on SHOW, full board", idleSeconds);
 
-    {
-        Stats s;
+    // A routed click, and a log line alone, with the log in either state.
+    auto routeAndAppend = [&](const char* logState) {
+        Stats clicks;
         for (int i = 0; i < kClicks; ++i)
-            s.ms.push_back(RoutedClick(w));
-        s.Print("routed click, seven routes, log never shown");
-    }
-    {
-        Stats s;
+            clicks.ms.push_back(RoutedClick(w));
+        clicks.Print(("routed click, seven routes, " + std::string(logState)).c_str());
+        Stats lines;
         for (int i = 0; i < 200; ++i) {
             QElapsedTimer t;
             t.start();
             w.AppendLogLine(QStringLiteral("PAY THE GAS BILL"));
-            s.ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            lines.ms.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        s.Print("AppendLogLine, log never shown");
-    }
+        lines.Print(("AppendLogLine, " + std::string(logState)).c_str());
+    };
+    routeAndAppend("log never shown");
 
     // The user has looked at the log once: it is a document from now on.
     QElapsedTimer first;
@@ -185,22 +186,7 @@ int main(int argc, char** argv) {
         }
         s.Print("change to LOG by tab, caret to the end");
     }
-    {
-        Stats s;
-        for (int i = 0; i < kClicks; ++i)
-            s.ms.push_back(RoutedClick(w));
-        s.Print("routed click, seven routes, log shown before");
-    }
-    {
-        Stats s;
-        for (int i = 0; i < 200; ++i) {
-            QElapsedTimer t;
-            t.start();
-            w.AppendLogLine(QStringLiteral("PAY THE GAS BILL"));
-            s.ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        s.Print("AppendLogLine, log shown before");
-    }
+    routeAndAppend("log shown before");
     ClickTab(w, 0);
     Idle("idle, uncovered on SHOW, full board after routing", idleSeconds);
     w.Destroy();
