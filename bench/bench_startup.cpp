@@ -53,6 +53,23 @@ int main(int argc, char** argv) {
     platform::InitializeBoardApplication();
     platform::SetErrorSink([](const QString& text) { std::printf("error: %s\n", qPrintable(text)); });
 
+    // The fixed cost of a first window in the process (fonts, style, form),
+    // with no data at all.
+    {
+        QTemporaryDir empty;
+        QDir::setCurrent(empty.path());
+        platform::SetProgramFolderOverride(empty.path());
+        QElapsedTimer t;
+        t.start();
+        auto* w = new TMWform;
+        w->show();
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        std::printf("first window, no data files: start-up %7.1f ms\n", t.nsecsElapsed() / 1e6);
+        w->Destroy();
+        delete w;
+    }
+
     QTemporaryDir data, raw;
     data::WriteHeavyDataSet(data.path());
     QDir::setCurrent(data.path());

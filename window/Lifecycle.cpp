@@ -14,6 +14,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <future>
+
 using platform::Guard;
 
 TMWform* MWform = nullptr;
@@ -89,6 +91,24 @@ void TMWform::FormCreate(QObject* Sender) {
     LM2->move(OuterWidth() - 30, LM2->y());
     // Qt paints every window double-buffered.
 
+    // Every file is read and decoded on a thread of its own while creation
+    // goes on; its contents (or its error) are taken below at the step that
+    // reads it, so the controls fill and the messages come in file order.
+    auto listFile = [&](const char* name) {
+        return std::async(firstRun ? std::launch::deferred : std::launch::async,
+                          [n = QString::fromLatin1(name)] { return data::ReadListFile(n); });
+    };
+    auto passwordFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
+                                   [] { return data::ReadPasswordFile(QString::fromLatin1(data::PasswordFileName)); });
+    auto markList = listFile(data::MarkListFileName);
+    auto settings = listFile(data::SettingsFileName);
+    std::future<QStringList> itemLists[7];
+    for (int i = 0; i < 7; ++i)
+        itemLists[i] = listFile(data::ListFileNames[i]);
+    auto logFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
+                              [] { return data::ReadTextFile(QString::fromLatin1(data::LogFileName)); });
+    auto recentFiles = listFile(data::RecentFilesFileName);
+
     data::PasswordFile password;
     auto readFile = [&](const QString& name, auto&& read) {
         if (firstRun)
@@ -102,14 +122,14 @@ void TMWform::FormCreate(QObject* Sender) {
         }
     };
 
-    readFile(data::PasswordFileName, [&](const QString& n) { password = data::ReadPasswordFile(n); });
+    readFile(data::PasswordFileName, [&](const QString&) { password = passwordFile.get(); });
     tolvy->SetDate(QDate::currentDate());
     Timer1->setInterval(10);
     EarlyLayout();
-    readFile(data::MarkListFileName, [&](const QString& n) { VIPER->SetItems(data::ReadListFile(n)); });
+    readFile(data::MarkListFileName, [&](const QString&) { VIPER->SetItems(markList.get()); });
 
     KEEP->SetItems(DesignSettings());
-    readFile(data::SettingsFileName, [&](const QString& n) { KEEP->SetItems(data::ReadListFile(n)); });
+    readFile(data::SettingsFileName, [&](const QString&) { KEEP->SetItems(settings.get()); });
     applySettings();
 
     FNOM->SetCaption(Listshow->font().family().toUpper());
@@ -119,10 +139,10 @@ void TMWform::FormCreate(QObject* Sender) {
     for (int i = 0; i < 7; ++i) {
         if (firstRun)
             lists[i]->Clear();  // the SHOW list's form holds one empty item
-        readFile(data::ListFileNames[i], [&](const QString& n) { lists[i]->SetItems(data::ReadListFile(n)); });
+        readFile(data::ListFileNames[i], [&](const QString&) { lists[i]->SetItems(itemLists[i].get()); });
     }
-    readFile(data::LogFileName, [&](const QString& n) { MEMOLOG->SetText(data::ReadTextFile(n)); });
-    readFile(data::RecentFilesFileName, [&](const QString& n) { LISTFILES->SetItems(data::ReadListFile(n)); });
+    readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetText(logFile.get()); });
+    readFile(data::RecentFilesFileName, [&](const QString&) { LISTFILES->SetItems(recentFiles.get()); });
 
     // The formats hold for the whole run, whatever the system does meanwhile.
     Dates = platform::DateSettings::FromLocale();
