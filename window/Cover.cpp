@@ -17,9 +17,6 @@ bool TMWform::Covered() const { return !secure->isHidden(); }
 // whether a page is shown or not. Creation covers the board through here
 // before the window takes any input.
 void TMWform::coverPages(bool covered) {
-    // The pages' accelerators are shut inside the window's own accelerator
-    // handling, which must therefore be in place (a second call does nothing).
-    InstallAccelerators(this);
     Pager->setEnabled(!covered);
     SetAcceleratorsShut(Pager, covered);
     if (!covered)

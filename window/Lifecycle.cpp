@@ -58,6 +58,7 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
     createComponents();
     wireHandlers();
+    // The window's accelerators: the cover shuts out those of the pages.
     InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
 }
