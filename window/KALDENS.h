@@ -12,6 +12,9 @@
 //   Cover.cpp       the cover panel and the password
 //   Boxes.cpp       the INCLUDE page's target boxes
 //   Configure.cpp   list names and text sizes
+//   Wiring.cpp      which control event runs which handler
+// The file formats, the log line and the other code without widgets are in
+// window/data/.
 #include "platform/core/DateFormat.h"
 #include "ui_KALDENS.h"
 
