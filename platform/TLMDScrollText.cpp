@@ -2,6 +2,7 @@
 
 #include "platform/SystemColors.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -87,7 +88,13 @@ void TLMDScrollText::Step() {
     }
     if (nextLine)
         line_ = lines_.isEmpty() ? 0 : (line_ + 1) % int(lines_.size());
-    update();
+    // Only the band the text left and the band it now covers; a step that
+    // moves the text by less than a pixel repaints nothing.
+    const QRect now = TextBox();
+    if (nextLine || now != shownBox_) {
+        update(shownBox_.united(now).intersected(TextArea()));
+        shownBox_ = now;
+    }
 }
 
 void TLMDScrollText::updateTimer() {
@@ -109,11 +116,37 @@ void TLMDScrollText::hideEvent(QHideEvent*) {
     updateTimer();
 }
 
-void TLMDScrollText::paintEvent(QPaintEvent*) {
+QRect TLMDScrollText::TextArea() const { return rect().adjusted(1, 1, -1, -1); }
+
+QRect TLMDScrollText::TextBox() const {
+    const QRect area = TextArea();
+    const QFontMetrics fm(font());
+    // Position 0 puts the line just outside the entry edge, Steps just
+    // outside the far edge.
+    const double f = double(position_) / steps_;
+    switch (direction_) {
+    case sdTopToBottom:
+    case sdBottomToTop: {
+        const int h = fm.height();
+        const int travel = int(f * (area.height() + h));
+        const int y = direction_ == sdTopToBottom ? area.top() - h + travel : area.bottom() + 1 - travel;
+        return QRect(area.left(), y, area.width(), h);
+    }
+    default: {
+        const int w = fm.horizontalAdvance(Line(line_));
+        const int travel = int(f * (area.width() + w));
+        const int x = direction_ == sdLeftToRight ? area.left() - w + travel : area.right() + 1 - travel;
+        return QRect(x, area.top(), w, area.height());
+    }
+    }
+}
+
+void TLMDScrollText::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect outer = rect();
-    // Sunken single bevel.
-    p.fillRect(outer, ColorToRGB(color_));
+    // Sunken single bevel. The painter is clipped to the region asked for:
+    // a step of the animation asks only for the band the text moved in.
+    p.fillRect(e->rect(), ColorToRGB(color_));
     const QColor shadow = ColorToRGB(clBtnShadow);
     const QColor light = ColorToRGB(clBtnHighlight);
     p.fillRect(outer.left(), outer.top(), outer.width(), 1, shadow);
@@ -121,35 +154,15 @@ void TLMDScrollText::paintEvent(QPaintEvent*) {
     p.fillRect(outer.left(), outer.bottom(), outer.width(), 1, light);
     p.fillRect(outer.right(), outer.top(), 1, outer.height(), light);
 
+    shownBox_ = TextBox();
     const QString text = Line(line_);
     if (text.isEmpty())
         return;
-    const QRect area = outer.adjusted(1, 1, -1, -1);
-    p.setClipRect(area);
+    p.setClipRect(TextArea().intersected(e->rect()));
     p.setFont(font());
     p.setPen(ColorToRGB(fontColor_));
-    const QFontMetrics fm(font());
-    // Position 0 puts the line just outside the entry edge, Steps just
-    // outside the far edge.
-    const double f = double(position_) / steps_;
-    QRect box;
-    switch (direction_) {
-    case sdTopToBottom:
-    case sdBottomToTop: {
-        const int h = fm.height();
-        const int travel = int(f * (area.height() + h));
-        const int y = direction_ == sdTopToBottom ? area.top() - h + travel : area.bottom() + 1 - travel;
-        box = QRect(area.left(), y, area.width(), h);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        break;
-    }
-    default: {
-        const int w = fm.horizontalAdvance(text);
-        const int travel = int(f * (area.width() + w));
-        const int x = direction_ == sdLeftToRight ? area.left() - w + travel : area.right() + 1 - travel;
-        box = QRect(x, area.top(), w, area.height());
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        break;
-    }
-    }
+    if (direction_ == sdTopToBottom || direction_ == sdBottomToTop)
+        p.drawText(shownBox_, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    else
+        p.drawText(shownBox_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }

@@ -7,6 +7,7 @@
 // The timer runs only while Scrolling is on and the control is shown.
 #include "platform/core/TColor.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -68,6 +69,8 @@ protected:
 
 private:
     void updateTimer();
+    QRect TextArea() const;  // inside the bevel
+    QRect TextBox() const;   // where the line being shown stands now
 
     QStringList lines_;
     TColor color_ = clBtnFace;
@@ -80,5 +83,6 @@ private:
     int line_ = 0;
     bool returning_ = false;
     bool shown_ = false;
+    QRect shownBox_;  // where the last paint put the line
     QTimer timer_;
 };

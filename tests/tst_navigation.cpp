@@ -392,8 +392,25 @@ private slots:
         Board b;
         QVERIFY(b.open(false));
         QVERIFY(b.w->Timer1->isActive());
-        QCOMPARE(b.w->Timer1->interval(), 10);
         QTRY_VERIFY(!b.w->newans->Caption().isEmpty());
+    }
+
+    // After each tick the clock sleeps until just after the next second
+    // begins: it wakes once a second and shows a new second at its start.
+    void clockWakesJustAfterEachSecondBegins() {
+        Board b;
+        QVERIFY(b.open());
+        TMWform* w = b.w;
+        for (int tick = 0; tick < 2; ++tick) {
+            const QString shown = w->newans->Caption();
+            QTRY_VERIFY_WITH_TIMEOUT(w->newans->Caption() != shown, 3000);
+            QVERIFY(w->Timer1->isActive());
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            const qint64 wake = now + w->Timer1->remainingTime();
+            // The wake lies in the next second, a few milliseconds into it.
+            QCOMPARE(wake / 1000, now / 1000 + 1);
+            QVERIFY2(wake % 1000 <= TMWform::ClockLagMs, qPrintable(QString::number(wake % 1000)));
+        }
     }
 
     // SOUND hands the focus to the SHOW list, whoever changes it; under the

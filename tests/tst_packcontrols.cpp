@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
@@ -83,6 +84,7 @@ private slots:
     void marqueeMovesInItsDirection();
     void marqueeTimerOnlyWhileScrollingAndShown();
     void marqueeLineEdits();
+    void marqueeStepRepaintsOnlyTheBandItMoved();
 
     void fontPickerListsScalableFamiliesSorted();
     void fontPickerRaisesChangeOnlyForTheUser();
@@ -240,6 +242,48 @@ void PackControlsTest::marqueeTimerOnlyWhileScrollingAndShown() {
     const int stopped = m->Position();
     QTest::qWait(60);
     QCOMPARE(m->Position(), stopped);
+}
+
+// A step repaints the rows the text left and the rows it came to, not the
+// whole control: under the cover it moves fifty times a second.
+void PackControlsTest::marqueeStepRepaintsOnlyTheBandItMoved() {
+    QWidget cover;
+    cover.resize(420, 120);
+    auto* m = new TLMDScrollText(&cover);
+    m->setGeometry(10, 10, 400, 100);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(16);
+    m->setFont(f);
+    m->SetColor(clWhite);
+    m->SetFontColor(clBlack);
+    m->SetLines({QStringLiteral("MARQUEE")});
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    while (m->Position() < 30)
+        m->Step();
+    QCoreApplication::processEvents();
+
+    struct PaintSpy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    m->installEventFilter(&spy);
+    for (int i = 0; i < 5; ++i) {
+        const Blob before = FindColour(Render(*m), Qt::black);
+        spy.painted = QRegion();
+        m->Step();
+        QCoreApplication::processEvents();
+        const QRect band = spy.painted.boundingRect();  // before rendering for the check paints it all
+        const Blob after = FindColour(Render(*m), Qt::black);
+        QVERIFY(before.count > 20 && after.count > 20);
+        QVERIFY2(band.top() <= std::min(before.top, after.top) && band.bottom() >= std::max(before.bottom, after.bottom),
+                 qPrintable(QStringLiteral("step %1").arg(i)));
+        QVERIFY2(band.height() < m->height() / 2, qPrintable(QString::number(band.height())));
+    }
 }
 
 void PackControlsTest::marqueeLineEdits() {

@@ -59,6 +59,9 @@ public:
     void PagerChange(QObject* Sender);
     void BAKClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+    // Starts Timer1 for its next tick, ClockLagMs after the next second begins.
+    void ScheduleClock();
+    static constexpr int ClockLagMs = 2;
     void SOUNDClick(QObject* Sender);
     void ListshowDblClick(QObject* /*Sender*/) {}
     void bottshapeMouseUp(QObject* /*Sender*/) {}

@@ -128,6 +128,10 @@ void TMWform::PlayCamera() {
 void TMWform::createComponents() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // The clock wakes once a second, just after the second begins (see
+    // ScheduleClock); a coarse timer could be late by tens of milliseconds.
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
@@ -137,7 +141,7 @@ void TMWform::createComponents() {
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(4000);
-    // Every timer runs from the start; the clock's interval is set by
+    // Every timer runs from the start; the clock's first tick is set by
     // FormCreate.
     for (QTimer* t : {Timer1, Timer2, rtimer, Timer3})
         t->start();

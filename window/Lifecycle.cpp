@@ -125,7 +125,7 @@ void TMWform::FormCreate(QObject* Sender) {
 
     readFile(data::PasswordFileName, [&](const QString&) { password = passwordFile.get(); });
     tolvy->SetDate(QDate::currentDate());
-    Timer1->setInterval(10);
+    Timer1->start(10);  // the first tick comes at once, the next ones with the second
     EarlyLayout();
     readFile(data::MarkListFileName, [&](const QString&) { VIPER->SetItems(markList.get()); });
 

@@ -65,10 +65,18 @@ void TMWform::BAKClick(QObject*) {
     PIMP->SetCaption(QString());
 }
 
+void TMWform::ScheduleClock() {
+    // The next tick a moment after the next second begins, so the clock
+    // shows each second within a few milliseconds of its start and the
+    // program wakes once a second for it.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 intoSecond = ms >= 0 ? ms % 1000 : (ms % 1000 + 1000) % 1000;
+    Timer1->start(int(1000 - intoSecond) + ClockLagMs);
+}
+
 void TMWform::Timer1Timer(QObject*) {
-    // The text changes with the second only: most ticks end here, without
-    // the cost of the local time. The panel repaints only when its text
-    // changes.
+    // A tick that comes early, in the second already shown, ends here. The
+    // panel repaints only when its text changes.
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
     if (second == clockSecond_)

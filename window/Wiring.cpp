@@ -37,6 +37,7 @@ void OnMenu(TMWform* form, QMenu* menu, const char* entry, Method method) {
 void TMWform::wireHandlers() {
     // Timers
     OnTimer(this, Timer1, &TMWform::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TMWform::ScheduleClock);  // after the tick
     OnTimer(this, Timer2, &TMWform::Timer2Timer);
     OnTimer(this, rtimer, &TMWform::rtimerTimer);
 
