@@ -90,10 +90,10 @@ void TLMDScrollText::Step() {
         line_ = lines_.isEmpty() ? 0 : (line_ + 1) % int(lines_.size());
     // Only the band the text left and the band it now covers; a step that
     // moves the text by less than a pixel repaints nothing.
-    const QRect now = TextBox();
-    if (nextLine || now != shownBox_) {
-        update(shownBox_.united(now).intersected(TextArea()));
-        shownBox_ = now;
+    const QRect now = InkBox(TextBox());
+    if (nextLine || now != shownInk_) {
+        update(shownInk_.united(now).intersected(TextArea()));
+        shownInk_ = now;
     }
 }
 
@@ -141,6 +141,28 @@ QRect TLMDScrollText::TextBox() const {
     }
 }
 
+QRect TLMDScrollText::InkBox(const QRect& box) const {
+    const QString text = Line(line_);
+    if (text.isEmpty())
+        return QRect();
+    // Where the glyphs fall, with a margin for what a glyph draws outside
+    // its advance. Laying the text out is the dear part of a step: it is
+    // done once per line, font and size.
+    if (text != ink_.text || box.size() != ink_.size || font() != ink_.font) {
+        ink_.text = text;
+        ink_.size = box.size();
+        ink_.font = font();
+        ink_.box = QFontMetrics(font()).boundingRect(QRect(QPoint(0, 0), box.size()), TextFlags(), text);
+        ink_.picture = QPixmap();
+    }
+    return ink_.box.translated(box.topLeft()).adjusted(-3, -1, 3, 1);
+}
+
+int TLMDScrollText::TextFlags() const {
+    return (direction_ == sdTopToBottom || direction_ == sdBottomToTop ? Qt::AlignHCenter : Qt::AlignLeft) |
+           Qt::AlignVCenter | Qt::TextSingleLine;
+}
+
 void TLMDScrollText::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect outer = rect();
@@ -154,15 +176,25 @@ void TLMDScrollText::paintEvent(QPaintEvent* e) {
     p.fillRect(outer.left(), outer.bottom(), outer.width(), 1, light);
     p.fillRect(outer.right(), outer.top(), 1, outer.height(), light);
 
-    shownBox_ = TextBox();
-    const QString text = Line(line_);
-    if (text.isEmpty())
+    const QRect box = TextBox();
+    shownInk_ = InkBox(box);
+    if (shownInk_.isEmpty())
         return;
+    // The line is drawn once on its background and then only copied as it
+    // moves: a step costs no text layout.
+    const qreal dpr = devicePixelRatioF();
+    const QColor back = ColorToRGB(color_), pen = ColorToRGB(fontColor_);
+    if (ink_.picture.isNull() || ink_.back != back || ink_.pen != pen || ink_.picture.devicePixelRatio() != dpr) {
+        ink_.back = back;
+        ink_.pen = pen;
+        ink_.picture = QPixmap(shownInk_.size() * dpr);
+        ink_.picture.setDevicePixelRatio(dpr);
+        ink_.picture.fill(back);
+        QPainter q(&ink_.picture);
+        q.setFont(font());
+        q.setPen(pen);
+        q.drawText(box.translated(-shownInk_.topLeft()), TextFlags(), Line(line_));
+    }
     p.setClipRect(TextArea().intersected(e->rect()));
-    p.setFont(font());
-    p.setPen(ColorToRGB(fontColor_));
-    if (direction_ == sdTopToBottom || direction_ == sdBottomToTop)
-        p.drawText(shownBox_, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    else
-        p.drawText(shownBox_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    p.drawPixmap(shownInk_.topLeft(), ink_.picture);
 }

@@ -7,6 +7,9 @@
 // The timer runs only while Scrolling is on and the control is shown.
 #include "platform/core/TColor.h"
 
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -71,6 +74,8 @@ private:
     void updateTimer();
     QRect TextArea() const;  // inside the bevel
     QRect TextBox() const;   // where the line being shown stands now
+    QRect InkBox(const QRect& box) const;  // what its glyphs cover there
+    int TextFlags() const;
 
     QStringList lines_;
     TColor color_ = clBtnFace;
@@ -83,6 +88,15 @@ private:
     int line_ = 0;
     bool returning_ = false;
     bool shown_ = false;
-    QRect shownBox_;  // where the last paint put the line
+    QRect shownInk_;  // what the last paint drew the line's glyphs on
+    struct Ink {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect box;  // of the glyphs in a box of that size at 0,0
+        QColor back, pen;
+        QPixmap picture;  // the glyphs' box, drawn on the background
+    };
+    mutable Ink ink_;
     QTimer timer_;
 };

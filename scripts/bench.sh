@@ -15,6 +15,10 @@ for b in "$build"/bench/bench_*; do
   echo "== $(basename "$b")"
   case "$(basename "$b")" in
     bench_pages) "$b" "$@" ;;
+    # Whole processes on an X display: a private one unless one is given.
+    bench_launch | bench_idle)
+      if [ -n "${DISPLAY:-}" ]; then "$b"
+      else xvfb-run -a -s "-screen 0 1280x800x24" "$b"; fi ;;
     *) "$b" ;;
   esac
 done

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libxcb1-dev
   xvfb xauth x11-apps x11-utils imagemagick sox
   fonts-liberation2 fonts-croscore fonts-dejavu-core
 )

@@ -1,0 +1,300 @@
+// Starts the real program as a whole process on an X display, beside the
+// bare Qt window of eleven tabbed lists (bare_board, built in the same tree),
+// the two in turn, and prints for each: exec to the window mapped, resident
+// memory once it has settled, processor time while it sits idle under the
+// cover (marquee moving, clock running), and close request to exit; then
+// the medians and the board's ratio to the bare window. The same for the
+// heavy data set (seven lists of 100,000 items, a 200,000-line log, 10,000
+// recent files), with close to exit beside a raw write of the same bytes.
+//
+//   bench_launch [--runs N] [--idle SECONDS]
+// Needs DISPLAY (scripts/bench.sh runs it under xvfb-run). Each program runs
+// from a copy in its own data folder, so what it writes stays there.
+#include "window/data/HeavyData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Figures {
+    double mapMs = 0;     // exec to the first top-level window mapped
+    double rssMb = 0;     // resident memory after settling
+    double idlePct = 0;   // processor time while idle, per cent of one core
+    double closeMs = 0;   // close request to the process's end
+};
+
+class Display {
+public:
+    Display() {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) {
+            std::fprintf(stderr, "bench_launch: no X display (run it under xvfb-run)\n");
+            std::exit(2);
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        protocols_ = Atom("WM_PROTOCOLS");
+        deleteWindow_ = Atom("WM_DELETE_WINDOW");
+        xcb_flush(c_);
+    }
+    ~Display() { xcb_disconnect(c_); }
+
+    void Drain() {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_))
+            free(e);
+    }
+
+    // The next top-level window mapped, or nothing within the time.
+    std::optional<xcb_window_t> WaitForMap(int timeoutMs) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                std::optional<xcb_window_t> mapped;
+                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                    auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                    if (!m->override_redirect && m->event == root_)
+                        mapped = m->window;
+                }
+                free(e);
+                if (mapped)
+                    return mapped;
+            }
+            pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+            ::poll(&p, 1, 5);
+        }
+        return std::nullopt;
+    }
+
+    // What the close box sends.
+    void RequestClose(xcb_window_t w) {
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = w;
+        m.type = protocols_;
+        m.data.data32[0] = deleteWindow_;
+        m.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+        xcb_flush(c_);
+    }
+
+private:
+    xcb_atom_t Atom(const char* name) {
+        auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : 0;
+        free(r);
+        return a;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_atom_t protocols_ = 0, deleteWindow_ = 0;
+};
+
+// Run time of every thread of the process, in nanoseconds.
+double CpuNs(pid_t pid) {
+    double sum = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly))
+            sum += f.readAll().split(' ').value(0).toDouble();
+    }
+    return sum;
+}
+
+double RssMb(pid_t pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+Figures Launch(Display& x, const QString& program, const QString& folder, int idleMs) {
+    Figures f;
+    x.Drain();
+    const QByteArray path = program.toLocal8Bit();
+    char* args[] = {const_cast<char*>(path.constData()), nullptr};
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    const QByteArray here = QDir::currentPath().toLocal8Bit();
+    QDir::setCurrent(folder);
+    QElapsedTimer t;
+    t.start();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, path.constData(), &io, nullptr, args, environ);
+    QDir::setCurrent(QString::fromLocal8Bit(here));
+    posix_spawn_file_actions_destroy(&io);
+    if (rc != 0) {
+        std::fprintf(stderr, "bench_launch: cannot start %s\n", path.constData());
+        std::exit(2);
+    }
+    const auto window = x.WaitForMap(30000);
+    f.mapMs = t.nsecsElapsed() / 1e6;
+    if (window) {
+        QThread::msleep(1000);  // start-up work after the map settles
+        f.rssMb = RssMb(pid);
+        const double cpu0 = CpuNs(pid);
+        QElapsedTimer idle;
+        idle.start();
+        QThread::msleep(idleMs);
+        f.idlePct = 100.0 * (CpuNs(pid) - cpu0) / double(idle.nsecsElapsed());
+        t.restart();
+        x.RequestClose(*window);
+    } else {
+        std::fprintf(stderr, "bench_launch: %s mapped no window\n", path.constData());
+        ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    for (;;) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            break;
+        if (t.elapsed() > 30000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        QThread::usleep(200);
+    }
+    f.closeMs = t.nsecsElapsed() / 1e6;
+    return f;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// A copy of the program in the folder: the board writes its files into the
+// program's own folder when it closes.
+QString Install(const QString& program, const QString& folder) {
+    const QString copy = QDir(folder).filePath(QFileInfo(program).fileName());
+    QFile::remove(copy);
+    if (!QFile::copy(program, copy)) {
+        std::fprintf(stderr, "bench_launch: cannot copy %s\n", qPrintable(program));
+        std::exit(2);
+    }
+    return copy;
+}
+
+// Writing the bytes of every file in the folder, each synced to the disk.
+double RawWriteMs(const QString& folder) {
+    QTemporaryDir out;
+    QList<QPair<QString, QByteArray>> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".KLD"), Qt::CaseInsensitive) || name == QLatin1String("REC.CON") ||
+            name == QLatin1String("VIPS.TXT")) {
+            QFile f(QDir(folder).filePath(name));
+            f.open(QIODevice::ReadOnly);
+            files.append({name, f.readAll()});
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    for (const auto& [name, bytes] : files) {
+        QFile f(QDir(out.path()).filePath(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        f.flush();
+        ::fsync(f.handle());
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+void Print(const char* what, const std::vector<Figures>& runs) {
+    auto col = [&](double Figures::*m) {
+        std::vector<double> v;
+        for (const Figures& f : runs)
+            v.push_back(f.*m);
+        return Median(v);
+    };
+    std::printf("%-22s map %7.1f ms   resident %6.1f MB   idle %5.2f %% of a core   close to exit %7.1f ms\n", what,
+                col(&Figures::mapMs), col(&Figures::rssMb), col(&Figures::idlePct), col(&Figures::closeMs));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int runs = 8, idleSeconds = 4;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs"))
+            runs = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--idle"))
+            idleSeconds = std::max(1, args[i + 1].toInt());
+    }
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString board = QDir(dir).filePath(QStringLiteral("../corkwise"));
+    const QString bare = QDir(dir).filePath(QStringLiteral("bare_board"));
+    qunsetenv("QT_QPA_PLATFORM");
+    Display x;
+
+    // Typical data: lists of a few hundred items, a log of a few thousand lines.
+    QTemporaryDir typical, heavy, floor;
+    data::WriteHeavyDataSet(typical.path(), data::HeavyDataSize{300, 3000, 30});
+    data::WriteHeavyDataSet(heavy.path());
+    const QString boardTypical = Install(board, typical.path());
+    const QString boardHeavy = Install(board, heavy.path());
+    const QString bareCopy = Install(bare, floor.path());
+
+    std::printf("%d runs of each, in turn; idle measured over %d s, medians\n", runs, idleSeconds);
+    std::vector<Figures> a, b;
+    std::vector<double> mapRatio, rssRatio;
+    Launch(x, boardTypical, typical.path(), 500);  // warm-up: libraries and fonts in the page cache
+    Launch(x, bareCopy, floor.path(), 500);
+    for (int r = 0; r < runs; ++r) {
+        a.push_back(Launch(x, boardTypical, typical.path(), idleSeconds * 1000));
+        b.push_back(Launch(x, bareCopy, floor.path(), idleSeconds * 1000));
+        mapRatio.push_back(a.back().mapMs / b.back().mapMs);
+        rssRatio.push_back(a.back().rssMb / b.back().rssMb);
+    }
+    Print("board, typical data", a);
+    Print("bare Qt window", b);
+    std::printf("board / bare: map %.2fx   resident %.2fx (medians of the pairs)\n", Median(mapRatio),
+                Median(rssRatio));
+
+    std::vector<Figures> h;
+    std::vector<double> raw;
+    for (int r = 0; r < std::max(3, runs / 2); ++r) {
+        h.push_back(Launch(x, boardHeavy, heavy.path(), idleSeconds * 1000));
+        raw.push_back(RawWriteMs(heavy.path()));
+    }
+    Print("board, heavy data", h);
+    std::vector<double> close;
+    for (const Figures& f : h)
+        close.push_back(f.closeMs);
+    std::printf("heavy: raw write of the same bytes %.1f ms; close to exit %.2fx of it\n", Median(raw),
+                Median(close) / Median(raw));
+    return 0;
+}
