@@ -110,7 +110,7 @@ double RoutedClick(TMWform& w) {
         box->setChecked(true);
     Settle();
     TListBox* list = w.Listinclude;
-    const QPoint at = list->visualItemRect(list->item(1)).center();
+    const QPoint at = list->ItemRect(1).center();
     QElapsedTimer t;
     t.start();
     Click(list->viewport(), at);

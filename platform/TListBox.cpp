@@ -3,6 +3,7 @@
 #include "platform/SystemColors.h"
 #include "platform/core/Errors.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -96,6 +97,54 @@ int VirtualKey(int qtKey) {
 
 } // namespace platform
 
+// The texts of a list, one row each, as one array of strings: no object
+// per item.
+class TListBoxItems : public QAbstractListModel {
+public:
+    explicit TListBoxItems(QObject* parent) : QAbstractListModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(texts_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= texts_.size() ||
+            (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return texts_[index.row()];
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    int size() const { return int(texts_.size()); }
+    const QString& text(int row) const { return texts_[row]; }
+    const QStringList& texts() const { return texts_; }
+
+    void setText(int row, const QString& text) {
+        texts_[row] = text;
+        const QModelIndex i = index(row);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    }
+    void insert(int row, const QString& text) {
+        beginInsertRows(QModelIndex(), row, row);
+        texts_.insert(row, text);
+        endInsertRows();
+    }
+    void remove(int row) {
+        beginRemoveRows(QModelIndex(), row, row);
+        texts_.removeAt(row);
+        endRemoveRows();
+    }
+    void reset(const QStringList& texts) {
+        beginResetModel();
+        texts_ = texts;
+        endResetModel();
+    }
+
+private:
+    QStringList texts_;
+};
+
 namespace {
 
 // Every row as wide as the list and one text line high, so that a row is hit
@@ -120,7 +169,8 @@ constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlMod
 } // namespace
 
 TListBox::TListBox(QWidget* parent)
-    : QListWidget(parent), color_(clWindow), fontColor_(clWindowText) {
+    : QListView(parent), items_(new TListBoxItems(this)), color_(clWindow), fontColor_(clWindowText) {
+    setModel(items_);
     setUniformItemSizes(true);
     setItemDelegate(new RowDelegate(this));
     setResizeMode(QListView::Adjust);
@@ -149,34 +199,30 @@ TListBox::~TListBox() {
 // ---------------------------------------------------------------------------
 // Items
 
-QModelIndex TListBox::Index(int row) const { return model()->index(row, 0); }
+QModelIndex TListBox::Index(int row) const { return items_->index(row, 0); }
+
+int TListBox::count() const { return items_->size(); }
 
 int TListBox::Count() const { return count(); }
 
 QString TListBox::Item(int i) const {
     if (i < 0 || i >= count())
         platform::RaiseListIndex(i);
-    return item(i)->text();
+    return items_->text(i);
 }
 
 void TListBox::SetItem(int i, const QString& text) {
     if (i < 0 || i >= count())
         platform::RaiseListIndex(i);
-    item(i)->setText(text);
+    items_->setText(i, text);
     selectionModel()->select(Index(i), QItemSelectionModel::Deselect);
 }
 
-QStringList TListBox::Items() const {
-    QStringList lines;
-    const int n = count();
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i)
-        lines.append(item(i)->text());
-    return lines;
-}
+QStringList TListBox::Items() const { return items_->texts(); }
 
 void TListBox::SetItems(const QStringList& lines) {
-    clear();
+    // A new model content: no selection, no focus item, no anchor.
+    anchor_ = QPersistentModelIndex();
     if (sorted_) {
         // Equal texts keep their order, as when the lines are added one by one.
         std::vector<int> order(lines.size());
@@ -198,9 +244,9 @@ void TListBox::SetItems(const QStringList& lines) {
         sorted.reserve(lines.size());
         for (int k : order)
             sorted.append(lines[k]);
-        addItems(sorted);
+        items_->reset(sorted);
     } else {
-        addItems(lines);
+        items_->reset(lines);
     }
     EnsureCurrent();
 }
@@ -211,7 +257,7 @@ int TListBox::SortedPlace(const QString& text) const {
     int lo = 0, hi = count();
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (collator_.compare(text, item(mid)->text()) < 0)
+        if (collator_.compare(text, items_->text(mid)) < 0)
             hi = mid;
         else
             lo = mid + 1;
@@ -221,7 +267,7 @@ int TListBox::SortedPlace(const QString& text) const {
 
 int TListBox::Add(const QString& text) {
     const int at = sorted_ ? SortedPlace(text) : count();
-    insertItem(at, text);
+    items_->insert(at, text);
     EnsureCurrent();
     return at;
 }
@@ -231,7 +277,7 @@ void TListBox::Insert(int i, const QString& text) {
         i = count();
     if (i < 0 || i > count())
         throw platform::EPlatformError(QStringLiteral("Unable to insert a line"));
-    insertItem(i, text);
+    items_->insert(i, text);
     EnsureCurrent();
 }
 
@@ -243,11 +289,11 @@ void TListBox::Delete(int i) {
     // the next item, or the new last one); otherwise it follows its item.
     if (currentIndex().isValid() && currentRow() == i && n > 1)
         SetCurrent(i + 1 < n ? i + 1 : i - 1);
-    delete takeItem(i);
+    items_->remove(i);
 }
 
 void TListBox::Clear() {
-    clear();
+    items_->reset(QStringList());
     anchor_ = QPersistentModelIndex();
 }
 
@@ -259,9 +305,9 @@ void TListBox::Move(int from, int to) {
         platform::RaiseListIndex(to);
     if (from == to)
         return;
-    const QString text = item(from)->text();
+    const QString text = items_->text(from);
     Delete(from);
-    insertItem(to == -1 ? count() : to, text);
+    items_->insert(to == -1 ? count() : to, text);
     EnsureCurrent();
 }
 
@@ -409,7 +455,7 @@ int TListBox::EstimatedVisibleRows() const {
 }
 
 void TListBox::showEvent(QShowEvent* e) {
-    QListWidget::showEvent(e);
+    QListView::showEvent(e);
     // The request kept while hidden, now with the real layout.
     const int top = pendingTop_, item = pendingItem_;
     pendingTop_ = pendingItem_ = -1;
@@ -463,6 +509,13 @@ int TListBox::RowAt(QPoint pos) const {
     return std::clamp(TopIndex() + offset, 0, n - 1);
 }
 
+QRect TListBox::ItemRect(int i) const {
+    if (i < 0 || i >= count())
+        return QRect();
+    PrepareLayout();
+    return visualRect(Index(i));
+}
+
 int TListBox::ItemAtPos(QPoint pos, bool existing) const {
     const int n = count();
     const int none = existing ? -1 : n;
@@ -507,7 +560,7 @@ bool TListBox::event(QEvent* e) {
         ApplyColors();  // system colours follow the palette
     else if (e->type() == QEvent::Hide && dragging_)
         FinishDrag(lastDragPos_, true);
-    return QListWidget::event(e);
+    return QListView::event(e);
 }
 
 // ---------------------------------------------------------------------------
@@ -695,7 +748,7 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Typing jumps to the next item starting with the text typed.
-    UserAction([&] { QListWidget::keyPressEvent(e); }, false);
+    UserAction([&] { QListView::keyPressEvent(e); }, false);
     if (changed_)
         anchor_ = currentIndex();
 }

@@ -30,13 +30,14 @@
 #include "platform/core/TColor.h"
 
 #include <QCollator>
-#include <QListWidget>
+#include <QListView>
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
 class QMenu;
+class TListBoxItems;
 
 namespace platform {
 // The virtual-key number for a Qt key code: letters and digits as their
@@ -45,7 +46,7 @@ namespace platform {
 int VirtualKey(int qtKey);
 } // namespace platform
 
-class TListBox : public QListWidget {
+class TListBox : public QListView {
     Q_OBJECT
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
@@ -84,6 +85,9 @@ public:
     int TopIndex() const;
     void SetTopIndex(int i);
     int ItemAtPos(QPoint pos, bool existing) const;
+    // Where item i stands, in the list's client (viewport) coordinates;
+    // an empty rectangle for an item outside the list.
+    QRect ItemRect(int i) const;
 
     // Properties
     TColor Color() const { return color_; }
@@ -123,6 +127,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The texts live in one model of plain strings, one uniform row each.
+    int count() const;
+    int currentRow() const { return currentIndex().row(); }  // -1: none
     QModelIndex Index(int row) const;
     int SortedPlace(const QString& text) const;
     int RowHeightAndTop(int* firstTop) const;
@@ -152,6 +159,7 @@ private:
     void PlainClickAt(QPoint pos, bool alwaysClick);
     TListBox* ListAt(QPoint globalPos) const;
 
+    TListBoxItems* items_;
     TColor color_;
     TColor fontColor_;
     bool sorted_ = false;

@@ -30,8 +30,23 @@ TMemo::~TMemo() = default;
 // line break ends with an empty block.
 
 namespace {
+// True when every line break of the text is already CR LF (files read by
+// the board are): then the text is kept as it is, shared, not copied.
+bool AllCrLf(QStringView text) {
+    const qsizetype n = text.size();
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1))
+        if (at == 0 || text[at - 1] != QLatin1Char('\r'))
+            return false;
+    for (qsizetype at = text.indexOf(QLatin1Char('\r')); at >= 0; at = text.indexOf(QLatin1Char('\r'), at + 1))
+        if (at + 1 >= n || text[at + 1] != QLatin1Char('\n'))
+            return false;
+    return true;
+}
+
 // Every line end of the text as CR LF, as the document gives it back.
 QString WithCrLf(const QString& text) {
+    if (AllCrLf(text))
+        return text;
     QString out;
     out.reserve(text.size() + text.size() / 32);
     const int n = int(text.size());

@@ -37,7 +37,7 @@ inline QList<int> SelectedRows(TListBox* list) {
 
 // The row is in view: its whole height lies inside the list's viewport.
 inline bool RowInView(TListBox* list, int row) {
-    const QRect r = list->visualItemRect(list->item(row));
+    const QRect r = list->ItemRect(row);
     return r.top() >= 0 && r.bottom() < list->viewport()->height();
 }
 
@@ -166,7 +166,7 @@ struct BoardFixture {
         QTabBar* bar = w->Pager->tabBar();
         Click(bar, bar->tabRect(page).center());
     }
-    static QPoint rowCenter(TListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    static QPoint rowCenter(TListBox* list, int row) { return list->ItemRect(row).center(); }
     // A plain click on the first row, Ctrl-clicks on the others.
     void clickRows(TListBox* list, const QList<int>& rows) {
         for (int i = 0; i < rows.size(); ++i)

@@ -138,11 +138,11 @@ QString Snapshot(TMWform* w, const WindowUnderTest& t, const QString& folder) {
             s << n + QStringLiteral("text %1 at %2").arg(e->text()).arg(e->cursorPosition());
         if (auto* m = qobject_cast<QPlainTextEdit*>(x))
             s << n + QStringLiteral("text %1 at %2").arg(m->toPlainText()).arg(m->textCursor().position());
-        if (auto* l = qobject_cast<QListWidget*>(x)) {
+        if (auto* l = qobject_cast<TListBox*>(x)) {
             QStringList items;
-            for (int i = 0; i < l->count(); ++i)
-                items << l->item(i)->text() + (l->item(i)->isSelected() ? QStringLiteral("*") : QString());
-            s << n + QStringLiteral("items %1 current %2").arg(items.join(QLatin1Char('|'))).arg(l->currentRow());
+            for (int i = 0; i < l->Count(); ++i)
+                items << l->Item(i) + (l->Selected(i) ? QStringLiteral("*") : QString());
+            s << n + QStringLiteral("items %1 current %2").arg(items.join(QLatin1Char('|'))).arg(l->currentIndex().row());
         }
         if (auto* c = qobject_cast<QComboBox*>(x))
             s << n + QStringLiteral("text %1 count %2").arg(c->currentText()).arg(c->count());
@@ -206,7 +206,7 @@ public:
     QPoint Centre(const QWidget* x) const { return At(x, x->rect().center()); }
     QPoint TabCentre(int page) const { return At(w->Pager->tabBar(), w->Pager->tabBar()->tabRect(page).center()); }
     QPoint ItemCentre(TListBox* list, int row) const {
-        return At(list->viewport(), list->visualItemRect(list->item(row)).center());
+        return At(list->viewport(), list->ItemRect(row).center());
     }
 
     void Click(QPoint p) { QTest::mouseClick(Win(), Qt::LeftButton, {}, p); }

@@ -27,7 +27,7 @@ struct Board : BoardFixture {
     }
     static QPoint at(TListBox* list, int row) {
         if (row == BelowTheLast) {
-            const QRect last = list->visualItemRect(list->item(list->Count() - 1));
+            const QRect last = list->ItemRect(list->Count() - 1);
             return QPoint(last.center().x(), last.bottom() + 2 * last.height());
         }
         return rowCenter(list, row);

@@ -52,9 +52,9 @@ struct ShownList {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     QWidget* vp() const { return list->viewport(); }
-    QPoint at(int row) const { return list->visualItemRect(list->item(row)).center(); }
+    QPoint at(int row) const { return list->ItemRect(row).center(); }
     QPoint belowLast() const {
-        const QRect last = list->visualItemRect(list->item(list->Count() - 1));
+        const QRect last = list->ItemRect(list->Count() - 1);
         return QPoint(last.center().x(), last.bottom() + 10);
     }
     void click(int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -317,7 +317,7 @@ void TestListBox::itemsReplaceTheList() {
 void TestListBox::topIndexAndItemAtPos() {
     ShownList s(40, false, 100);
     TListBox& l = *s.list;
-    const int visible = l.viewport()->height() / l.visualItemRect(l.item(0)).height();
+    const int visible = l.viewport()->height() / l.ItemRect(0).height();
     QVERIFY(visible > 1 && visible < 40);
 
     l.SetTopIndex(10);
@@ -689,7 +689,7 @@ void TestListBox::hiddenListScrollsWhenShown() {
     const int estimate = list.TopIndex();
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const QRect r = list.visualItemRect(list.item(inView));
+    const QRect r = list.ItemRect(inView);
     QVERIFY(r.top() >= 0 && r.bottom() < list.viewport()->height());
     QVERIFY(qAbs(list.TopIndex() - estimate) <= 1);  // what it said while hidden
 }

@@ -232,6 +232,10 @@ void TestMemo::keptTextReachesTheDocumentWhenShown_data() {
     QTest::newRow("final break") << "a\r\nb\r\n" << "c\r\n" << 3;
     QTest::newRow("no final break") << "a\r\nb" << "\r\nc" << 1;
     QTest::newRow("lone line ends") << "a\nb\rc" << "\r\nd" << 4;
+    QTest::newRow("CR LF, then a lone LF") << "a\r\nb\nc" << "\r\nd" << 3;
+    QTest::newRow("lone LF first") << "\na\r\nb" << "\r\nc" << 2;
+    QTest::newRow("lone CR last") << "a\r\nb\r" << "c" << 3;
+    QTest::newRow("CR before CR LF") << "a\r\r\nb" << "\r\nc" << 5;
     QTest::newRow("empty") << "" << "x\r\n" << 0;
 }
 

@@ -62,8 +62,8 @@ struct Board : BoardFixture {
     TListBox* list(const QString& name) const { return w->findChild<TListBox*>(name); }
     TCheckBox* box(const QString& name) const { return w->findChild<TCheckBox*>(name); }
     void clickItem(TListBox* l, int row, Qt::KeyboardModifiers mods = {}) {
-        l->scrollToItem(l->item(row));
-        Click(l->viewport(), l->visualItemRect(l->item(row)).center(), mods);
+        l->scrollTo(l->model()->index(row, 0));
+        Click(l->viewport(), l->ItemRect(row).center(), mods);
     }
     void clickBox(const QString& name) {
         TCheckBox* b = box(name);
