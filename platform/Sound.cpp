@@ -1,13 +1,9 @@
 #include "platform/Sound.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
-#include <array>
+#include <QLibrary>
 
 namespace platform {
 
@@ -16,67 +12,53 @@ namespace {
 const char* const kWaveResources[WaveCount] = {":/media/camera.wav", ":/media/confirm.wav", ":/media/third.wav"};
 const char* const kWaveDescriptions[WaveCount] = {"Camera", "Confirm", "Third"};
 
-// Qt Multimedia talks about a missing sound server or audio device on the
-// console (as plain warnings of the default category). A board without
-// speakers is normal; those lines are dropped, everything else goes on to
-// the handler that was installed before.
-QtMessageHandler previousHandler = nullptr;
-
-bool IsAudioChatter(const QString& msg) {
-    return msg.startsWith(QLatin1String("PulseAudioService:")) ||
-           msg.startsWith(QLatin1String("No audio device detected"));
-}
-
-void AudioQuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    if (type != QtFatalMsg && IsAudioChatter(msg))
-        return;
-    if (previousHandler)  // Qt hands back its default handler when no other was installed
-        previousHandler(type, context, msg);
-}
-
-void InstallAudioQuietHandler() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    previousHandler = qInstallMessageHandler(AudioQuietHandler);
-}
-
-// The default player: one QSoundEffect per sound, made on first use. Like
-// the system's wave player it plays one sound at a time: a new sound stops
-// the one still playing.
-class EffectPlayer : public ISoundPlayer {
+// The default player lives in a module of its own that is loaded when the
+// first sound plays: the audio libraries it pulls in (a sound server
+// client, codecs) cost every start-up time and memory otherwise, and most
+// runs play no sound before the board is uncovered. Without the module the
+// board plays nothing, as on a system without audio output.
+class LazyPlayer : public ISoundPlayer {
 public:
     void PlayAsync(int soundIndex) override {
         if (soundIndex < 0 || soundIndex >= WaveCount || !QCoreApplication::instance())
             return;
-        InstallAudioQuietHandler();
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return;
-        if (!host_) {
-            host_ = new QObject(QCoreApplication::instance());
-            effects_.fill(nullptr);
+        if (!tried_) {
+            tried_ = true;
+            player_ = LoadModule();
         }
-        for (QSoundEffect* other : effects_)
-            if (other && other->isPlaying())
-                other->stop();
-        QSoundEffect*& effect = effects_[size_t(soundIndex)];
-        if (!effect) {
-            effect = new QSoundEffect(host_);
-            effect->setSource(QUrl(QStringLiteral("qrc") + QLatin1String(kWaveResources[soundIndex])));
-        }
-        effect->play();
+        if (player_)
+            player_->PlayAsync(soundIndex);
     }
 
 private:
-    QPointer<QObject> host_;  // owned by the application object
-    std::array<QSoundEffect*, WaveCount> effects_{};
+    static ISoundPlayer* LoadModule() {
+        QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef CORKWISE_SOUND_MODULE_DIR
+        folders << QStringLiteral(CORKWISE_SOUND_MODULE_DIR);  // the build tree, for tests and benchmarks
+#endif
+        for (const QString& folder : folders) {
+            QLibrary module(QDir(folder).filePath(QStringLiteral("corkwise_sound")));
+            if (!module.load())
+                continue;
+            using Entry = ISoundPlayer* (*)(const QStringList*);
+            if (auto entry = reinterpret_cast<Entry>(module.resolve("corkwise_sound_player"))) {
+                QStringList resources;
+                for (int i = 0; i < WaveCount; ++i)
+                    resources << WaveResource(i);
+                return entry(&resources);
+            }
+        }
+        return nullptr;
+    }
+
+    bool tried_ = false;
+    ISoundPlayer* player_ = nullptr;  // owned by the module, which stays loaded
 };
 
 ISoundPlayer* installedPlayer = nullptr;
 
 ISoundPlayer& DefaultPlayer() {
-    static EffectPlayer player;
+    static LazyPlayer player;
     return player;
 }
 

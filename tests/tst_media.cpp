@@ -2,6 +2,8 @@
 #include "platform/Fonts.h"
 #include "platform/JpegImage.h"
 #include "platform/Sound.h"
+
+#include <QFile>
 #include "platform/TImage.h"
 #include "platform/core/CreditsCodes.h"
 
@@ -141,8 +143,15 @@ class TestMedia : public QObject {
     Q_OBJECT
 private slots:
     // Runs first: the first use of the default player brings up the audio
-    // backend, which is where a system without sound would complain.
+    // backend, which is where a system without sound would complain. The
+    // audio libraries come into the process with that first sound, not
+    // with the program's start.
     void defaultPlayerIsSilentAndReturns() {
+        auto audioLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+        };
+        QVERIFY(!audioLoaded());
         platform::SetSoundPlayer(nullptr);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         StderrCapture capture;
@@ -156,6 +165,7 @@ private slots:
         QCoreApplication::processEvents();
         const QByteArray printed = capture.finish();
         QVERIFY2(printed.isEmpty(), printed.constData());
+        QVERIFY(audioLoaded());
     }
 
     void waveImages_data() {
