@@ -14,7 +14,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <functional>
 #include <future>
+#include <vector>
 
 using platform::Guard;
 
@@ -275,24 +277,30 @@ void TMWform::writeDataFiles() {
     const QString folder = ProgramFolder;
     // Every file is attempted: one that cannot be written keeps none of the
     // others from being written. A file that exists but was not read at
-    // start is left as it is.
-    auto write = [&](const QString& name, auto&& doWrite) {
+    // start is left as it is. The files are encoded and written each on a
+    // thread of its own, from copies of their contents taken here (each
+    // still committed whole or not at all); failures are then reported in
+    // file order.
+    struct Writing {
+        QString name;
+        std::future<void> done;
+    };
+    std::vector<Writing> writing;
+    auto write = [&](const QString& name, std::function<void(const QString&)> doWrite) {
         if (unreadFiles_.contains(name))
             return;
-        Guard([&] {
-            try {
-                doWrite(folder + name);
-            } catch (const platform::EPlatformError&) {
-                platform::RaiseCannotCreateFile(name);
-            }
-        });
+        writing.push_back({name, std::async(std::launch::async, [doWrite = std::move(doWrite), path = folder + name] {
+                               doWrite(path);
+                           })});
     };
 
     TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
     for (int i = 0; i < 7; ++i)
-        write(data::ListFileNames[i], [&](const QString& path) { data::WriteListFile(path, lists[i]->Items()); });
-    write(data::LogFileName, [&](const QString& path) { data::WriteTextFile(path, MEMOLOG->Text()); });
-    write(data::RecentFilesFileName, [&](const QString& path) { data::WriteListFile(path, LISTFILES->Items()); });
+        write(data::ListFileNames[i],
+              [items = lists[i]->Items()](const QString& path) { data::WriteListFile(path, items); });
+    write(data::LogFileName, [text = MEMOLOG->Text()](const QString& path) { data::WriteTextFile(path, text); });
+    write(data::RecentFilesFileName,
+          [items = LISTFILES->Items()](const QString& path) { data::WriteListFile(path, items); });
 
     QStringList keep = KEEP->Items();
     using data::SetSettingsLine;
@@ -316,9 +324,18 @@ void TMWform::writeDataFiles() {
     const QString password = passhold->Text();
     Mpass->SetText(password + passwordTail_);
 
-    write(data::SettingsFileName, [&](const QString& path) { data::WriteListFile(path, keep); });
-    write(data::MarkListFileName, [&](const QString& path) { data::WriteListFile(path, VIPER->Items()); });
-    write(data::PasswordFileName, [&](const QString& path) {
-        data::WritePasswordFile(path, data::PasswordFile{password, passwordTail_});
+    write(data::SettingsFileName, [keep](const QString& path) { data::WriteListFile(path, keep); });
+    write(data::MarkListFileName, [items = VIPER->Items()](const QString& path) { data::WriteListFile(path, items); });
+    write(data::PasswordFileName, [file = data::PasswordFile{password, passwordTail_}](const QString& path) {
+        data::WritePasswordFile(path, file);
     });
+
+    for (Writing& w : writing)
+        Guard([&] {
+            try {
+                w.done.get();
+            } catch (const platform::EPlatformError&) {
+                platform::RaiseCannotCreateFile(w.name);
+            }
+        });
 }
