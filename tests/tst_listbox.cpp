@@ -98,6 +98,8 @@ private slots:
     void sortedAdd();
     void turningSortedOnSortsAndKeepsIndices();
     void itemsReplaceTheList();
+    void editsKeepEveryText_data();
+    void editsKeepEveryText();
     void topIndexAndItemAtPos();
     void topIndexOfAListNeverShown();
     void userInputClicks_data();
@@ -312,6 +314,59 @@ void TestListBox::itemsReplaceTheList() {
     l.SetSorted(true);
     l.SetItems({"c", "a", "b"});  // a sorted list sorts what it is given
     QCOMPARE(l.Items(), (QStringList{"a", "b", "c"}));
+}
+
+// The texts are kept end to end, one byte a character until a text needs
+// more: every edit anywhere, of any length and with any character, leaves
+// every text as a plain list of strings would hold it.
+void TestListBox::editsKeepEveryText_data() {
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QString>("text");  // used by every edit below
+    const QString euro = QStringLiteral("PAY 20\u20AC");  // beyond one byte
+    const QString latin = QStringLiteral("CAF\u00C9 AU LAIT");
+    QTest::newRow("one byte a character") << QStringList{"A", "BB", "", "DDDD"} << latin;
+    QTest::newRow("a wide text comes in") << QStringList{"A", "BB", "", "DDDD"} << euro;
+    QTest::newRow("wide from the start") << QStringList{euro, "BB", "", latin} << QString("X");
+    QTest::newRow("empty texts") << QStringList{"", ""} << QString();
+    QTest::newRow("empty list") << QStringList{} << QString("ONLY");
+}
+
+void TestListBox::editsKeepEveryText() {
+    QFETCH(QStringList, start);
+    QFETCH(QString, text);
+    TListBox l;
+    l.SetItems(start);
+    QStringList expected = start;
+    QCOMPARE(l.Items(), expected);
+
+    l.Insert(0, text);
+    expected.insert(0, text);
+    l.Add(text + text);
+    expected.append(text + text);
+    l.Insert(l.Count() / 2, QStringLiteral("MIDDLE"));
+    expected.insert(expected.size() / 2, QStringLiteral("MIDDLE"));
+    QCOMPARE(l.Items(), expected);
+
+    // Longer, shorter and equal texts over items at both ends and inside.
+    for (int i : {0, int(expected.size()) / 2, int(expected.size()) - 1}) {
+        for (const QString& t : {text + QStringLiteral(" LONGER"), QString(), text}) {
+            l.SetItem(i, t);
+            expected[i] = t;
+            QCOMPARE(l.Items(), expected);
+        }
+    }
+    l.Move(0, -1);
+    expected.move(0, expected.size() - 1);
+    l.Move(l.Count() - 2, 1);
+    expected.move(expected.size() - 2, 1);
+    QCOMPARE(l.Items(), expected);
+    while (l.Count() > 0) {
+        const int i = l.Count() / 2;
+        QCOMPARE(l.Item(i), expected[i]);
+        l.Delete(i);
+        expected.removeAt(i);
+        QCOMPARE(l.Items(), expected);
+    }
 }
 
 void TestListBox::topIndexAndItemAtPos() {
