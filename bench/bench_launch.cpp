@@ -161,7 +161,7 @@ Figures Launch(Display& x, const QString& program, const QString& folder, int id
     const auto window = x.WaitForMap(30000);
     f.mapMs = t.nsecsElapsed() / 1e6;
     if (window) {
-        QThread::msleep(1000);  // start-up work after the map settles
+        QThread::msleep(3000);  // start-up work after the map settles, the cover's fly-in ends
         f.rssMb = RssMb(pid);
         const double cpu0 = CpuNs(pid);
         QElapsedTimer idle;

@@ -44,6 +44,17 @@ double RawWrite(const QString& folder, const QList<QByteArray>& bytes) {
     return t.nsecsElapsed() / 1e6;
 }
 
+// Resident memory of this process, in MB.
+double ResidentMb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +81,7 @@ int main(int argc, char** argv) {
         delete w;
     }
 
+    std::printf("before the heavy set: resident %6.1f MB\n", ResidentMb());
     QTemporaryDir data, raw;
     data::WriteHeavyDataSet(data.path());
     QDir::setCurrent(data.path());
@@ -89,6 +101,7 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
         QCoreApplication::exec();
+        const double resident = ResidentMb();
 
         t.restart();
         w->Destroy();
@@ -96,8 +109,9 @@ int main(int argc, char** argv) {
         delete w;
 
         const double rawWrite = RawWrite(raw.path(), bytes);
-        std::printf("run %d: start-up %7.1f ms (raw read %6.1f ms)   shut-down %7.1f ms (raw write %6.1f ms, %.1fx)\n",
-                    run, startup, rawRead, shutdown, rawWrite, shutdown / rawWrite);
+        std::printf("run %d: start-up %7.1f ms (raw read %6.1f ms)   resident %6.1f MB   shut-down %7.1f ms (raw write "
+                    "%6.1f ms, %.1fx)\n",
+                    run, startup, rawRead, resident, shutdown, rawWrite, shutdown / rawWrite);
     }
     return 0;
 }

@@ -8,6 +8,9 @@
 #include <QStyleFactory>
 
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +51,12 @@ void InitializeBoardApplication() {
     QuitOnSignals();
     // Ending the desktop session quits the loop like closing the window.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] { QCoreApplication::quit(); });
+}
+
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 } // namespace platform

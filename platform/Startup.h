@@ -8,4 +8,9 @@ namespace platform {
 // SIGHUP).
 void InitializeBoardApplication();
 
+// Hands the memory freed so far back to the system. Reading the data files
+// leaves the heaps of the reading threads full of freed buffers that the
+// C library would otherwise keep for the rest of the run.
+void ReleaseFreedMemory();
+
 } // namespace platform

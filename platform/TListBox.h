@@ -28,6 +28,7 @@
 // list that accepts, or Escape cancels it, the list takes one plain click at
 // the pointer. A press below the last item counts as a press on the last one.
 #include "platform/core/TColor.h"
+#include "platform/core/TextRows.h"
 
 #include <QCollator>
 #include <QListView>
@@ -64,6 +65,7 @@ public:
     void SetItem(int i, const QString& text);
     QStringList Items() const;
     void SetItems(const QStringList& lines);
+    void SetItems(platform::TextRows rows);    // the same, taking rows as they are
     int Add(const QString& text);             // index of the new item
     void Insert(int i, const QString& text);
     void Delete(int i);                       // outside the list: nothing

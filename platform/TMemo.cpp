@@ -66,11 +66,28 @@ QString WithCrLf(const QString& text) {
 }
 } // namespace
 
+bool TMemo::KeptText::EndsWithLineBreak() const {
+    return wide_ ? chars_.endsWith(kBreak) : narrow_.endsWith("\r\n");
+}
+
+void TMemo::KeptText::Append(const QString& text) {
+    const bool fits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (!wide_ && !fits) {
+        chars_ = QString::fromLatin1(narrow_);
+        narrow_ = QByteArray();
+        wide_ = true;
+    }
+    if (wide_)
+        chars_ += text;
+    else
+        narrow_ += text.toLatin1();
+}
+
 void TMemo::Materialize() const {
     if (!pending_)
         return;
     auto* self = const_cast<TMemo*>(this);
-    const QString text = std::move(*pending_);
+    const QString text = pending_->Text();
     pending_.reset();
     self->setPlainText(text);
     self->SetSelStart(pendingCaret_);
@@ -84,7 +101,7 @@ void TMemo::showEvent(QShowEvent* e) {
 
 QString TMemo::Text() const {
     if (pending_)
-        return *pending_;
+        return pending_->Text();
     // Raw text: non-breaking spaces stay what they are.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, kBreak);
@@ -93,7 +110,7 @@ QString TMemo::Text() const {
 
 int TMemo::GetTextLen() const {
     if (pending_)
-        return int(pending_->size());
+        return int(pending_->Size());
     // One position per character and per line break in the document; every
     // break is two characters in the text.
     const QTextDocument* doc = document();
@@ -102,7 +119,7 @@ int TMemo::GetTextLen() const {
 
 void TMemo::SetText(const QString& text) {
     if (!isVisible()) {
-        pending_ = WithCrLf(text);
+        pending_.emplace(WithCrLf(text));
         pendingCaret_ = 0;
         document()->clear();
         return;
@@ -138,7 +155,7 @@ QString TMemo::Line(int i) const {
 
 bool TMemo::EndsWithLineBreak() const {
     if (pending_)
-        return pending_->endsWith(kBreak);
+        return pending_->EndsWithLineBreak();
     return document()->blockCount() > 1 && document()->lastBlock().length() == 1;
 }
 
@@ -182,7 +199,7 @@ int TMemo::SelLength() const {
 
 void TMemo::SetSelStart(int offset) {
     if (pending_) {
-        pendingCaret_ = std::clamp(offset, 0, int(pending_->size()));
+        pendingCaret_ = std::clamp(offset, 0, int(pending_->Size()));
         return;
     }
     QTextCursor c = textCursor();
@@ -215,8 +232,8 @@ int TMemo::LineStart(int line) const {
 
 void TMemo::AppendText(const QString& text) {
     if (pending_) {
-        *pending_ += WithCrLf(text);
-        pendingCaret_ = int(pending_->size());
+        pending_->Append(WithCrLf(text));
+        pendingCaret_ = int(pending_->Size());
         return;
     }
     QTextCursor c(document());

@@ -18,6 +18,7 @@
 #include "platform/core/TColor.h"
 
 #include <QPlainTextEdit>
+#include <QByteArray>
 #include <QStringList>
 #include <optional>
 
@@ -78,6 +79,21 @@ private:
 
     TColor color_;
     TColor fontColor_;
-    mutable std::optional<QString> pending_;  // text not yet in the document, CR LF breaks
+    // A text kept while hidden, CR LF breaks: one byte a character while
+    // every character fits one (a long log is then half the size).
+    class KeptText {
+    public:
+        explicit KeptText(const QString& text) { Append(text); }
+        qsizetype Size() const { return wide_ ? chars_.size() : narrow_.size(); }
+        QString Text() const { return wide_ ? chars_ : QString::fromLatin1(narrow_); }
+        bool EndsWithLineBreak() const;
+        void Append(const QString& text);
+
+    private:
+        bool wide_ = false;
+        QByteArray narrow_;
+        QString chars_;
+    };
+    mutable std::optional<KeptText> pending_;  // text not yet in the document
     mutable int pendingCaret_ = 0;
 };

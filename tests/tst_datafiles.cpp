@@ -243,6 +243,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QByteArray, writtenBack);
         QCOMPARE(ParseListBytes(file), entries);
+        QCOMPARE(ParseListRows(file).texts(), entries);  // as an item list takes them
         QCOMPARE(ListToBytes(entries), writtenBack);
 
         putFile(QStringLiteral("THIRD.KLD"), file);

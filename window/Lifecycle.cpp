@@ -2,6 +2,8 @@
 // reading and writing of the twelve data files.
 #include "window/KALDENS.h"
 
+#include "platform/Startup.h"
+
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
 #include "platform/core/Errors.h"
@@ -63,6 +65,7 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     // The window's accelerators: the cover shuts out those of the pages.
     InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
+    platform::ReleaseFreedMemory();  // what reading the files left behind
 }
 
 TMWform::~TMWform() {
@@ -101,16 +104,22 @@ void TMWform::FormCreate(QObject* Sender) {
         return std::async(firstRun ? std::launch::deferred : std::launch::async,
                           [n = QString::fromLatin1(name)] { return data::ReadListFile(n); });
     };
+    // The item lists take their rows as read: a thread that kept a string
+    // per line would leave its heap that size for the rest of the run.
+    auto itemListFile = [&](const char* name) {
+        return std::async(firstRun ? std::launch::deferred : std::launch::async,
+                          [n = QString::fromLatin1(name)] { return data::ReadListRows(n); });
+    };
     auto passwordFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
                                    [] { return data::ReadPasswordFile(QString::fromLatin1(data::PasswordFileName)); });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
-    std::future<QStringList> itemLists[7];
+    std::future<platform::TextRows> itemLists[7];
     for (int i = 0; i < 7; ++i)
-        itemLists[i] = listFile(data::ListFileNames[i]);
+        itemLists[i] = itemListFile(data::ListFileNames[i]);
     auto logFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
                               [] { return data::ReadTextFile(QString::fromLatin1(data::LogFileName)); });
-    auto recentFiles = listFile(data::RecentFilesFileName);
+    auto recentFiles = itemListFile(data::RecentFilesFileName);
 
     data::PasswordFile password;
     auto readFile = [&](const QString& name, auto&& read) {

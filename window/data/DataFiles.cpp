@@ -92,8 +92,10 @@ QByteArray EncodeCp1252(QStringView text) {
 
 // ---- List form --------------------------------------------------------------
 
-QStringList ParseListBytes(const QByteArray& bytes) {
-    QStringList lines;
+namespace {
+// Hands every line of the list form to `line`, decoded, in file order.
+template <class Sink>
+void SplitListBytes(const QByteArray& bytes, Sink&& line) {
     const char* const d = bytes.constData();
     const qsizetype end = textLength(bytes);
     qsizetype start = 0;
@@ -101,14 +103,27 @@ QStringList ParseListBytes(const QByteArray& bytes) {
         const char c = d[i];
         if (c != CR && c != LF)
             continue;
-        lines.append(decodeRange(d + start, i - start));
+        line(decodeRange(d + start, i - start));
         if (c == CR && i + 1 < end && d[i + 1] == LF)
             ++i;
         start = i + 1;
     }
     if (start < end)
-        lines.append(decodeRange(d + start, end - start));
+        line(decodeRange(d + start, end - start));
+}
+} // namespace
+
+QStringList ParseListBytes(const QByteArray& bytes) {
+    QStringList lines;
+    SplitListBytes(bytes, [&](QString&& s) { lines.append(std::move(s)); });
     return lines;
+}
+
+platform::TextRows ParseListRows(const QByteArray& bytes) {
+    // One line at a time: no string of the file outlives its own line.
+    platform::TextRows rows;
+    SplitListBytes(bytes, [&](const QString& s) { rows.append(s); });
+    return rows;
 }
 
 QByteArray ListToBytes(const QStringList& lines) {
@@ -127,6 +142,8 @@ QByteArray ListToBytes(const QStringList& lines) {
 }
 
 QStringList ReadListFile(const QString& fileName) { return ParseListBytes(ReadFileBytes(fileName)); }
+
+platform::TextRows ReadListRows(const QString& fileName) { return ParseListRows(ReadFileBytes(fileName)); }
 
 void WriteListFile(const QString& fileName, const QStringList& lines) {
     WriteFileBytes(fileName, ListToBytes(lines));

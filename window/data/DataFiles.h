@@ -18,6 +18,8 @@
 // the name exactly as the caller gives it. Writing goes to a file beside the
 // target that replaces it only once it is complete, so a failed or broken-off
 // write leaves the previous file whole.
+#include "platform/core/TextRows.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -52,9 +54,12 @@ QByteArray EncodeCp1252(QStringView text);
 // ---- List form --------------------------------------------------------------
 
 QStringList ParseListBytes(const QByteArray& bytes);
+// The same lines as rows of one array (what an item list holds).
+platform::TextRows ParseListRows(const QByteArray& bytes);
 QByteArray ListToBytes(const QStringList& lines);
 
 QStringList ReadListFile(const QString& fileName);
+platform::TextRows ReadListRows(const QString& fileName);
 void WriteListFile(const QString& fileName, const QStringList& lines);
 
 // ---- Text form --------------------------------------------------------------

@@ -1,0 +1,122 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+// Rows of text end to end in one array with the start of every row beside
+// it: no object and no allocation per row (the item lists hold their items
+// so). The array holds one byte per character while every character is
+// below 256 (Latin-1, as nearly every board's items are), and two from the
+// first text that needs them on, until the rows are assigned anew.
+class TextRows {
+public:
+    int size() const { return int(starts_.size()) - 1; }
+
+    QString text(int row) const {
+        const qsizetype at = starts_[size_t(row)], n = starts_[size_t(row) + 1] - at;
+        return wide_ ? QString(wideChars_.constData() + at, n) : QString::fromLatin1(narrow_.constData() + at, n);
+    }
+
+    QStringList texts() const {
+        QStringList out;
+        out.reserve(size());
+        for (int row = 0; row < size(); ++row)
+            out.append(text(row));
+        return out;
+    }
+
+    void assign(const QStringList& texts) {
+        qsizetype total = 0;
+        bool latin1 = true;
+        for (const QString& t : texts) {
+            total += t.size();
+            latin1 = latin1 && Latin1(t);
+        }
+        wide_ = !latin1;
+        narrow_.clear();
+        wideChars_.clear();
+        starts_.assign(1, 0);
+        starts_.reserve(size_t(texts.size()) + 1);
+        if (wide_)
+            wideChars_.reserve(total);
+        else
+            narrow_.reserve(total);
+        for (const QString& t : texts) {
+            Append(t);
+            starts_.push_back(starts_.back() + t.size());
+        }
+    }
+
+    // Adds a row at the end.
+    void append(QStringView t) {
+        if (!wide_ && !Latin1(t))
+            Widen();
+        Append(t);
+        starts_.push_back(starts_.back() + t.size());
+    }
+    void insert(int row, const QString& t) { Replace(row, row, t, true); }
+    void remove(int row) { Replace(row, row + 1, QString(), false); }
+    void set(int row, const QString& t) { Replace(row, row + 1, t, true); }
+
+private:
+    static bool Latin1(QStringView t) {
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x100; });
+    }
+
+    void Widen() {
+        wideChars_ = QString::fromLatin1(narrow_);
+        narrow_ = QByteArray();
+        wide_ = true;
+    }
+
+    void Append(QStringView t) {
+        if (wide_) {
+            wideChars_.append(t);
+        } else {
+            const qsizetype at = narrow_.size();
+            narrow_.resize(at + t.size());
+            char* out = narrow_.data() + at;
+            for (QChar c : t)
+                *out++ = char(c.unicode());
+        }
+    }
+
+    // Rows first to last (exclusive) give way to the text (or to nothing).
+    void Replace(int first, int last, const QString& t, bool withText) {
+        if (withText && !wide_ && !Latin1(t))
+            Widen();
+        const qsizetype from = starts_[size_t(first)], to = starts_[size_t(last)];
+        const qsizetype delta = (withText ? t.size() : 0) - (to - from);
+        if (wide_) {
+            wideChars_.replace(from, to - from, withText ? t : QString());
+        } else {
+            QByteArray bytes(t.size(), Qt::Uninitialized);
+            for (qsizetype i = 0; i < t.size(); ++i)
+                bytes[i] = char(t[i].unicode());
+            narrow_.replace(from, to - from, withText ? bytes : QByteArray());
+        }
+        // The starts after the change move by its length; a row inserted or
+        // removed adds or takes one start.
+        if (withText && first == last)
+            starts_.insert(starts_.begin() + first + 1, from + t.size());
+        else if (!withText)
+            starts_.erase(starts_.begin() + first + 1, starts_.begin() + last + 1);
+        const size_t moved = size_t(first) + (withText && first == last ? 2 : 1);
+        if (delta != 0)
+            for (size_t i = std::min(moved, starts_.size()); i < starts_.size(); ++i)
+                starts_[i] += delta;
+    }
+
+    bool wide_ = false;
+    QByteArray narrow_;
+    QString wideChars_;
+    std::vector<qsizetype> starts_{0};  // size() + 1 entries: row i is starts_[i] to starts_[i + 1]
+};
+
+} // namespace platform
