@@ -1,6 +1,7 @@
 #include "platform/TMemo.h"
 
 #include "platform/SystemColors.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Errors.h"
 
 #include <QApplication>
@@ -70,17 +71,33 @@ bool TMemo::KeptText::EndsWithLineBreak() const {
     return wide_ ? chars_.endsWith(kBreak) : narrow_.endsWith("\r\n");
 }
 
+QString TMemo::KeptText::Text() const {
+    if (wide_)
+        return chars_;
+    QString text(narrow_.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : narrow_)
+        *out++ = QChar(platform::cp1252::CharOf(uchar(b)));
+    return text;
+}
+
 void TMemo::KeptText::Append(const QString& text) {
-    const bool fits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    const bool fits = std::all_of(text.begin(), text.end(),
+                                  [](QChar c) { return platform::cp1252::ByteOf(c.unicode()) >= 0; });
     if (!wide_ && !fits) {
-        chars_ = QString::fromLatin1(narrow_);
+        chars_ = Text();
         narrow_ = QByteArray();
         wide_ = true;
     }
-    if (wide_)
+    if (wide_) {
         chars_ += text;
-    else
-        narrow_ += text.toLatin1();
+        return;
+    }
+    const qsizetype at = narrow_.size();
+    narrow_.resize(at + text.size());
+    char* out = narrow_.data() + at;
+    for (const QChar c : text)
+        *out++ = char(platform::cp1252::ByteOf(c.unicode()));
 }
 
 void TMemo::Materialize() const {

@@ -79,13 +79,14 @@ private:
 
     TColor color_;
     TColor fontColor_;
-    // A text kept while hidden, CR LF breaks: one byte a character while
-    // every character fits one (a long log is then half the size).
+    // A text kept while hidden, CR LF breaks: one byte a character, in the
+    // board's code page, while every character has one there (a long log
+    // then takes half the room).
     class KeptText {
     public:
         explicit KeptText(const QString& text) { Append(text); }
         qsizetype Size() const { return wide_ ? chars_.size() : narrow_.size(); }
-        QString Text() const { return wide_ ? chars_ : QString::fromLatin1(narrow_); }
+        QString Text() const;
         bool EndsWithLineBreak() const;
         void Append(const QString& text);
 

@@ -322,11 +322,11 @@ void TestListBox::itemsReplaceTheList() {
 void TestListBox::editsKeepEveryText_data() {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<QString>("text");  // used by every edit below
-    const QString euro = QStringLiteral("PAY 20\u20AC");  // beyond one byte
-    const QString latin = QStringLiteral("CAF\u00C9 AU LAIT");
-    QTest::newRow("one byte a character") << QStringList{"A", "BB", "", "DDDD"} << latin;
-    QTest::newRow("a wide text comes in") << QStringList{"A", "BB", "", "DDDD"} << euro;
-    QTest::newRow("wide from the start") << QStringList{euro, "BB", "", latin} << QString("X");
+    const QString codePage = QStringLiteral("CAF\u00C9 20\u20AC \u2122\u0081");  // one byte each in Windows-1252
+    const QString beyond = QStringLiteral("\u03A9 20\u20AC");                   // omega has none
+    QTest::newRow("one byte a character") << QStringList{"A", "BB", "", "DDDD"} << codePage;
+    QTest::newRow("a wide text comes in") << QStringList{"A", codePage, "", "DDDD"} << beyond;
+    QTest::newRow("wide from the start") << QStringList{beyond, "BB", "", codePage} << QString("X");
     QTest::newRow("empty texts") << QStringList{"", ""} << QString();
     QTest::newRow("empty list") << QStringList{} << QString("ONLY");
 }

@@ -237,10 +237,10 @@ void TestMemo::keptTextReachesTheDocumentWhenShown_data() {
     QTest::newRow("lone CR last") << "a\r\nb\r" << "c" << 3;
     QTest::newRow("CR before CR LF") << "a\r\r\nb" << "\r\nc" << 5;
     QTest::newRow("empty") << "" << "x\r\n" << 0;
-    // Kept one byte a character until a character needs more.
-    QTest::newRow("latin-1 only") << "CAF\u00C9\r\n" << "\u00FF\r\n" << 3;
-    QTest::newRow("wide character added") << "CAF\u00C9\r\nb" << "\r\n20\u20AC" << 6;
-    QTest::newRow("wide from the start") << "20\u20AC\r\nb" << "\r\n\u00C9" << 5;
+    // Kept one byte a character until a character has no byte in the code page.
+    QTest::newRow("code page only") << "CAF\u00C9 20\u20AC\u0081\r\n" << "\u00FF\u2122\r\n" << 3;
+    QTest::newRow("character beyond added") << "CAF\u00C9\r\nb" << "\r\n\u03A9 20\u20AC" << 6;
+    QTest::newRow("beyond from the start") << "\u03A9\u20AC\r\nb" << "\r\n\u00C9" << 4;
 }
 
 void TestMemo::keptTextReachesTheDocumentWhenShown() {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "platform/core/Cp1252.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,16 +13,17 @@ namespace platform {
 
 // Rows of text end to end in one array with the start of every row beside
 // it: no object and no allocation per row (the item lists hold their items
-// so). The array holds one byte per character while every character is
-// below 256 (Latin-1, as nearly every board's items are), and two from the
-// first text that needs them on, until the rows are assigned anew.
+// so). The array holds one byte per character, in the board's code page
+// (Windows-1252), while every character has a byte there, as nearly every
+// item does; and two from the first text that needs them on, until the
+// rows are assigned anew.
 class TextRows {
 public:
     int size() const { return int(starts_.size()) - 1; }
 
     QString text(int row) const {
         const qsizetype at = starts_[size_t(row)], n = starts_[size_t(row) + 1] - at;
-        return wide_ ? QString(wideChars_.constData() + at, n) : QString::fromLatin1(narrow_.constData() + at, n);
+        return wide_ ? QString(wideChars_.constData() + at, n) : Decode(narrow_.constData() + at, n);
     }
 
     QStringList texts() const {
@@ -33,12 +36,12 @@ public:
 
     void assign(const QStringList& texts) {
         qsizetype total = 0;
-        bool latin1 = true;
+        bool narrow = true;  // one byte a character
         for (const QString& t : texts) {
             total += t.size();
-            latin1 = latin1 && Latin1(t);
+            narrow = narrow && Fits(t);
         }
-        wide_ = !latin1;
+        wide_ = !narrow;
         narrow_.clear();
         wideChars_.clear();
         starts_.assign(1, 0);
@@ -55,7 +58,7 @@ public:
 
     // Adds a row at the end.
     void append(QStringView t) {
-        if (!wide_ && !Latin1(t))
+        if (!wide_ && !Fits(t))
             Widen();
         Append(t);
         starts_.push_back(starts_.back() + t.size());
@@ -65,12 +68,20 @@ public:
     void set(int row, const QString& t) { Replace(row, row + 1, t, true); }
 
 private:
-    static bool Latin1(QStringView t) {
-        return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x100; });
+    static bool Fits(QStringView t) {
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return cp1252::ByteOf(c.unicode()) >= 0; });
+    }
+
+    static QString Decode(const char* bytes, qsizetype n) {
+        QString s(n, Qt::Uninitialized);
+        QChar* out = s.data();
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = QChar(cp1252::CharOf(uchar(bytes[i])));
+        return s;
     }
 
     void Widen() {
-        wideChars_ = QString::fromLatin1(narrow_);
+        wideChars_ = Decode(narrow_.constData(), narrow_.size());
         narrow_ = QByteArray();
         wide_ = true;
     }
@@ -83,13 +94,13 @@ private:
             narrow_.resize(at + t.size());
             char* out = narrow_.data() + at;
             for (QChar c : t)
-                *out++ = char(c.unicode());
+                *out++ = char(cp1252::ByteOf(c.unicode()));
         }
     }
 
     // Rows first to last (exclusive) give way to the text (or to nothing).
     void Replace(int first, int last, const QString& t, bool withText) {
-        if (withText && !wide_ && !Latin1(t))
+        if (withText && !wide_ && !Fits(t))
             Widen();
         const qsizetype from = starts_[size_t(first)], to = starts_[size_t(last)];
         const qsizetype delta = (withText ? t.size() : 0) - (to - from);
@@ -98,7 +109,7 @@ private:
         } else {
             QByteArray bytes(t.size(), Qt::Uninitialized);
             for (qsizetype i = 0; i < t.size(); ++i)
-                bytes[i] = char(t[i].unicode());
+                bytes[i] = char(cp1252::ByteOf(t[i].unicode()));
             narrow_.replace(from, to - from, withText ? bytes : QByteArray());
         }
         // The starts after the change move by its length; a row inserted or

@@ -1,5 +1,6 @@
 #include "window/data/DataFiles.h"
 
+#include "platform/core/Cp1252.h"
 #include "platform/core/Errors.h"
 
 #include <QFile>
@@ -15,15 +16,8 @@ namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
-// Characters of the bytes 0x80..0x9F. The five bytes the code page leaves
-// unassigned keep their own value (U+0081 and so on), so they survive a
-// round trip like every other byte.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
-};
+// Characters of the bytes 0x80..0x9F.
+constexpr const auto& kHighControls = platform::cp1252::HighControls;
 
 constexpr std::array<char16_t, 256> makeDecodeTable() {
     std::array<char16_t, 256> t{};
