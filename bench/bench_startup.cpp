@@ -1,7 +1,8 @@
 // Start-up and shut-down of the board with a heavy data set: seven lists of
 // 100,000 items, a 200,000-line log and 10,000 recent files. Times window
-// creation to the first idle turn of the event loop and shut-down, each
-// beside the time to read or write the same bytes raw.
+// creation to the first idle turn of the event loop, the first visit to the
+// LOG page, and shut-down, beside the time to read or write the same bytes
+// raw. (Resident memory: bench_launch, for the whole process.)
 #include "platform/Application.h"
 #include "platform/Startup.h"
 #include "window/KALDENS.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,17 +46,6 @@ double RawWrite(const QString& folder, const QList<QByteArray>& bytes) {
     return t.nsecsElapsed() / 1e6;
 }
 
-// Resident memory of this process, in MB.
-double ResidentMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +72,6 @@ int main(int argc, char** argv) {
         delete w;
     }
 
-    std::printf("before the heavy set: resident %6.1f MB\n", ResidentMb());
     QTemporaryDir data, raw;
     data::WriteHeavyDataSet(data.path());
     QDir::setCurrent(data.path());
@@ -96,12 +86,23 @@ int main(int argc, char** argv) {
         auto* w = new TMWform;
         w->show();
         double startup = 0;
-        QTimer::singleShot(0, [&] {
+        // A loop of its own: quitting the application's would close the board.
+        QEventLoop firstIdle;
+        QTimer::singleShot(0, &firstIdle, [&] {
             startup = t.nsecsElapsed() / 1e6;
-            QCoreApplication::quit();
+            firstIdle.quit();
         });
-        QCoreApplication::exec();
-        const double resident = ResidentMb();
+        firstIdle.exec();
+
+        // The first visit to LOG: the page shown and painted.
+        w->prompt->SetText(w->passhold->Text());
+        w->permit->Click();
+        QCoreApplication::processEvents();
+        t.restart();
+        w->Pager->SetActivePageIndex(9);
+        w->PagerChange(w->Pager);
+        (void)w->grab();
+        const double firstLog = t.nsecsElapsed() / 1e6;
 
         t.restart();
         w->Destroy();
@@ -109,9 +110,9 @@ int main(int argc, char** argv) {
         delete w;
 
         const double rawWrite = RawWrite(raw.path(), bytes);
-        std::printf("run %d: start-up %7.1f ms (raw read %6.1f ms)   resident %6.1f MB   shut-down %7.1f ms (raw write "
+        std::printf("run %d: start-up %7.1f ms (raw read %6.1f ms)   first LOG %7.1f ms   shut-down %7.1f ms (raw write "
                     "%6.1f ms, %.1fx)\n",
-                    run, startup, rawRead, resident, shutdown, rawWrite, shutdown / rawWrite);
+                    run, startup, rawRead, firstLog, shutdown, rawWrite, shutdown / rawWrite);
     }
     return 0;
 }
