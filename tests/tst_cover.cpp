@@ -355,6 +355,24 @@ private slots:
         }
     }
 
+    // The password, the password field and the hint show a "*" for every
+    // character, whatever it is.
+    void secretFieldsShowStars_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("password field") << "prompt";
+        QTest::newRow("password") << "passhold";
+        QTest::newRow("password hint") << "HINTING";
+    }
+    void secretFieldsShowStars() {
+        QFETCH(QString, field);
+        Board b;
+        QVERIFY(b.Start());
+        auto* edit = b.w->findChild<TEdit*>(field);
+        QVERIFY(edit);
+        edit->SetText(QStringLiteral("Ab 1\u00e9"));
+        QCOMPARE(edit->displayText(), QStringLiteral("*****"));
+    }
+
     // Return in the password field is no Enter; the accelerator and the
     // button's own keys are.
     void keysThatPressEnter_data() {
