@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabBar>
 
 class TestLayout : public QObject {
@@ -65,6 +66,31 @@ private slots:
         const QVariant v = c->property(property.toLatin1());
         QVERIFY2(v.isValid(), qPrintable(property));
         QTEST(v.toInt(), "colour");
+    }
+
+    // The log and the list editor show both scroll bars from the start,
+    // disabled while there is nothing to scroll.
+    void logAndListEditorShowBothScrollBars_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("page");
+        QTest::newRow("log") << "MEMOLOG" << 9;
+        QTest::newRow("list editor") << "editmemo" << 8;
+    }
+    void logAndListEditorShowBothScrollBars() {
+        QFETCH(QString, memo);
+        QFETCH(int, page);
+        w_->prompt->SetText(w_->passhold->Text());
+        w_->permit->Click();
+        w_->Pager->SetActivePageIndex(page);
+        w_->edpanel->setVisible(true);
+        auto* m = w_->findChild<TMemo*>(memo);
+        QVERIFY(m);
+        m->SetText(QStringLiteral("ONE LINE"));
+        QCoreApplication::processEvents();
+        for (QScrollBar* bar : {m->verticalScrollBar(), m->horizontalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            QVERIFY(!bar->isEnabled());
+        }
     }
 
     void buttonShadesFollowTheMainColour() {
