@@ -68,6 +68,17 @@ private slots:
         QTEST(v.toInt(), "colour");
     }
 
+    // The font picker's closed field shows the field colour itself, not a
+    // button face shaded from it.
+    void fontPickerIsDrawnInTheFieldColour() {
+        const QImage img = w_->fcom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor field(255, 255, 179);
+        const int h = img.height();
+        for (int y : {h / 4, h / 2, 3 * h / 4})
+            for (int x : {8, 40, 120})
+                QCOMPARE(img.pixelColor(x, y), field);
+    }
+
     // The log and the list editor show both scroll bars from the start,
     // disabled while there is nothing to scroll.
     void logAndListEditorShowBothScrollBars_data() {
