@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -102,6 +103,21 @@ private slots:
             QVERIFY(bar->isVisible());
             QVERIFY(!bar->isEnabled());
         }
+    }
+
+    // Centred on the screen as the user sees it: the whole frame, title bar
+    // included, not only the client area. (A frame wider than the screen,
+    // as on the small test screen, is placed by the platform.)
+    void windowFrameIsCentred() {
+        const QRect screen = w_->screen()->availableGeometry();
+        const QRect frame = w_->frameGeometry();
+        QVERIFY(frame.height() > w_->height());  // the frame is known
+        QVERIFY(frame.height() <= screen.height());
+        QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1,
+                 qPrintable(QStringLiteral("frame centre %1, screen centre %2")
+                                .arg(frame.center().y()).arg(screen.center().y())));
+        if (frame.width() <= screen.width())
+            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
     }
 
     void buttonShadesFollowTheMainColour() {
