@@ -209,6 +209,7 @@ private:
     void coverPages(bool covered);
     void centreFrame();
     void centreFrameOnceKnown();
+    QWidget* focusAfterUncover() const;
 
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
     qint64 clockSecond_ = -1;  // the second of the time the clock shows
