@@ -109,8 +109,11 @@ void TLMDFontComboBox::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    // Everything inside the outline up to the arrow button.
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    p.fillRect(field, ColorToRGB(color_));
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    p.fillRect(QRect(QPoint(inside.left(), inside.top()), QPoint(field.right(), inside.bottom())),
+               ColorToRGB(color_));
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
