@@ -78,6 +78,17 @@ private slots:
         for (int y : {h / 4, h / 2, 3 * h / 4})
             for (int x : {8, 40, 120})
                 QCOMPARE(img.pixelColor(x, y), field);
+        // A picked font's name is drawn on it.
+        w_->prompt->SetText(w_->passhold->Text());
+        w_->permit->Click();
+        QVERIFY(w_->fcom->count() > 0);
+        w_->fcom->setCurrentIndex(0);
+        const QImage named = w_->fcom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int dark = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < named.width() / 2; ++x)
+                dark += qGray(named.pixel(x, y)) < 100;
+        QVERIFY(dark > 10);
     }
 
     // The log and the list editor show both scroll bars from the start,
