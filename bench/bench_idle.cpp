@@ -8,6 +8,7 @@
 //   bench_idle [--seconds N]     each state measured over N seconds (default 6)
 // On the display the environment gives (scripts/bench.sh: a private X
 // server), or offscreen when there is none.
+#include "ProcessFigures.h"
 #include "platform/Application.h"
 #include "platform/Startup.h"
 #include "window/KALDENS.h"
@@ -25,18 +26,6 @@
 
 namespace {
 
-// Run time of every thread of this process, in nanoseconds.
-double CpuNs() {
-    double sum = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (f.open(QIODevice::ReadOnly))
-            sum += f.readAll().split(' ').value(0).toDouble();
-    }
-    return sum;
-}
-
 // Lets the event loop run for the time and gives the processor time it
 // took, in per cent of one core.
 // (A local loop: quitting the application's would close the board.)
@@ -48,11 +37,11 @@ void RunFor(int ms) {
 
 double IdlePercent(int ms) {
     RunFor(1000);  // settle first
-    const double cpu0 = CpuNs();
+    const double cpu0 = bench::CpuNs(QStringLiteral("self"));
     QElapsedTimer t;
     t.start();
     RunFor(ms);
-    return 100.0 * (CpuNs() - cpu0) / double(t.nsecsElapsed());
+    return 100.0 * (bench::CpuNs(QStringLiteral("self")) - cpu0) / double(t.nsecsElapsed());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 //   bench_launch [--runs N] [--idle SECONDS]
 // Needs DISPLAY (scripts/bench.sh runs it under xvfb-run). Each program runs
 // from a copy in its own data folder, so what it writes stays there.
+#include "ProcessFigures.h"
 #include "window/data/HeavyData.h"
 
 #include <QCoreApplication>
@@ -115,28 +116,6 @@ private:
     xcb_atom_t protocols_ = 0, deleteWindow_ = 0;
 };
 
-// Run time of every thread of the process, in nanoseconds.
-double CpuNs(pid_t pid) {
-    double sum = 0;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (f.open(QIODevice::ReadOnly))
-            sum += f.readAll().split(' ').value(0).toDouble();
-    }
-    return sum;
-}
-
-double RssMb(pid_t pid) {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 Figures Launch(Display& x, const QString& program, const QString& folder, int idleMs) {
     Figures f;
     x.Drain();
@@ -162,12 +141,12 @@ Figures Launch(Display& x, const QString& program, const QString& folder, int id
     f.mapMs = t.nsecsElapsed() / 1e6;
     if (window) {
         QThread::msleep(3000);  // start-up work after the map settles, the cover's fly-in ends
-        f.rssMb = RssMb(pid);
-        const double cpu0 = CpuNs(pid);
+        f.rssMb = bench::ResidentMb(QString::number(pid));
+        const double cpu0 = bench::CpuNs(QString::number(pid));
         QElapsedTimer idle;
         idle.start();
         QThread::msleep(idleMs);
-        f.idlePct = 100.0 * (CpuNs(pid) - cpu0) / double(idle.nsecsElapsed());
+        f.idlePct = 100.0 * (bench::CpuNs(QString::number(pid)) - cpu0) / double(idle.nsecsElapsed());
         t.restart();
         x.RequestClose(*window);
     } else {

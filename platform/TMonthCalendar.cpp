@@ -7,20 +7,43 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 QAbstractItemView* DayView(const QCalendarWidget* calendar) {
     return calendar->findChild<QAbstractItemView*>();
 }
 } // namespace
 
-TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
-    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+TMonthCalendar::TMonthCalendar(QWidget* parent) : QWidget(parent) {}
+
+QCalendarWidget* TMonthCalendar::Calendar() const {
+    if (calendar_)
+        return calendar_;
+    auto* self = const_cast<TMonthCalendar*>(this);
+    calendar_ = new QCalendarWidget(self);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Single-letter day names keep it narrow enough for the page's right column.
-    setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    setGridVisible(false);
-    if (QAbstractItemView* view = DayView(this))
-        view->viewport()->installEventFilter(this);
-    applyColors();
+    calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar_->setGridVisible(false);
+    calendar_->setGeometry(rect());
+    if (QAbstractItemView* view = DayView(calendar_))
+        view->viewport()->installEventFilter(self);
+    self->applyColors();
+    self->SetDate(date_);
+    calendar_->show();
+    return calendar_;
+}
+
+void TMonthCalendar::showEvent(QShowEvent* event) {
+    Calendar();
+    QWidget::showEvent(event);
+}
+
+void TMonthCalendar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (calendar_)
+        calendar_->setGeometry(rect());
 }
 
 void TMonthCalendar::SetBackColor(TColor c) {
@@ -59,11 +82,20 @@ void TMonthCalendar::SetFontColor(TColor c) {
 }
 
 void TMonthCalendar::SetDate(const QDate& date) {
-    setSelectedDate(date);
-    setCurrentPage(selectedDate().year(), selectedDate().month());
+    if (!calendar_) {
+        // What the calendar would make of it: a date inside its default
+        // range, 14 September 1752 to 31 December 9999.
+        if (date.isValid())
+            date_ = std::clamp(date, QDate(1752, 9, 14), QDate(9999, 12, 31));
+        return;
+    }
+    calendar_->setSelectedDate(date);
+    calendar_->setCurrentPage(calendar_->selectedDate().year(), calendar_->selectedDate().month());
 }
 
 void TMonthCalendar::applyColors() {
+    if (!calendar_)
+        return;  // applied when it is built
     const QColor back = ColorToRGB(backColor_);
     const QColor text = ColorToRGB(textColor_);
     const QColor titleBack = ColorToRGB(titleBackColor_);
@@ -73,15 +105,15 @@ void TMonthCalendar::applyColors() {
     const QColor fontColor = ColorToRGB(fontColor_);
 
     // The title bar (month and year with the arrows) and the selected day.
-    QPalette p = palette();
+    QPalette p = calendar_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Window, back);
         p.setColor(group, QPalette::WindowText, fontColor);
         p.setColor(group, QPalette::Highlight, titleBack);
         p.setColor(group, QPalette::HighlightedText, titleText);
     }
-    setPalette(p);
-    if (QWidget* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
+    calendar_->setPalette(p);
+    if (QWidget* bar = calendar_->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
         QPalette bp = bar->palette();
         bp.setColor(QPalette::Window, titleBack);
         bp.setColor(QPalette::Highlight, titleBack);
@@ -96,7 +128,7 @@ void TMonthCalendar::applyColors() {
 
     // The days: month background, text, and the trailing days of the
     // neighbouring months (drawn in the disabled text colour).
-    if (QAbstractItemView* view = DayView(this)) {
+    if (QAbstractItemView* view = DayView(calendar_)) {
         QPalette vp = view->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive}) {
             vp.setColor(group, QPalette::Base, monthBack);
@@ -113,25 +145,25 @@ void TMonthCalendar::applyColors() {
     QTextCharFormat day;
     day.setForeground(text);
     for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
-        setWeekdayTextFormat(Qt::DayOfWeek(d), day);
+        calendar_->setWeekdayTextFormat(Qt::DayOfWeek(d), day);
     QTextCharFormat header;
     header.setForeground(text);
     header.setBackground(back);
-    setHeaderTextFormat(header);
+    calendar_->setHeaderTextFormat(header);
 }
 
 bool TMonthCalendar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        QAbstractItemView* view = DayView(this);
+        QAbstractItemView* view = calendar_ ? DayView(calendar_) : nullptr;
         if (view && watched == view->viewport()) {
             const auto* me = static_cast<QMouseEvent*>(event);
             const QModelIndex index = view->indexAt(me->position().toPoint());
-            const int firstDayRow = horizontalHeaderFormat() == NoHorizontalHeader ? 0 : 1;
-            const int firstDayColumn = verticalHeaderFormat() == NoVerticalHeader ? 0 : 1;
+            const int firstDayRow = calendar_->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+            const int firstDayColumn = calendar_->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
             if (me->button() == Qt::LeftButton && index.isValid() && index.row() >= firstDayRow &&
                 index.column() >= firstDayColumn)
                 emit OnDblClick();
         }
     }
-    return QCalendarWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,12 +1,17 @@
 #pragma once
 // The month calendar with settable colours. OnDblClick comes with a double
 // click on a day; the day clicked is then the selected date.
+//
+// The calendar itself (a QCalendarWidget filling this control) is built when
+// the control is first shown or asked for its size or its Calendar(): the
+// board's sits on a page that most runs never open, and building one costs
+// a fifth of the window's construction.
 #include "platform/core/TColor.h"
 
 #include <QCalendarWidget>
 #include <QDate>
 
-class TMonthCalendar : public QCalendarWidget {
+class TMonthCalendar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(int TextColor READ TextColor WRITE SetTextColor)
@@ -36,18 +41,28 @@ public:
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor c);
 
-    QDate Date() const { return selectedDate(); }
+    QDate Date() const { return calendar_ ? calendar_->selectedDate() : date_; }
     void SetDate(const QDate& date);
+
+    // The calendar, built on the first call.
+    QCalendarWidget* Calendar() const;
+
+    QSize sizeHint() const override { return Calendar()->sizeHint(); }
+    QSize minimumSizeHint() const override { return Calendar()->minimumSizeHint(); }
 
 signals:
     void OnDblClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyColors();
 
+    mutable QCalendarWidget* calendar_ = nullptr;
+    QDate date_ = QDate::currentDate();  // until the calendar is built
     TColor backColor_ = clWindow;
     TColor textColor_ = clWindowText;
     TColor titleBackColor_ = clActiveCaption;

@@ -3,6 +3,7 @@
 // Caps Lock hints, and that nothing under the cover takes any input while it
 // is up, whatever the mouse and the keyboard try.
 #include "WindowFixture.h"
+#include "platform/TMonthCalendar.h"
 
 #include "platform/Accelerators.h"
 #include "platform/Hints.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -150,8 +150,8 @@ QString Snapshot(TMWform* w, const WindowUnderTest& t, const QString& folder) {
             s << n + QStringLiteral("value %1").arg(sp->value());
         if (auto* tw = qobject_cast<QTabWidget*>(x))
             s << n + QStringLiteral("page %1").arg(tw->currentIndex());
-        if (auto* cal = qobject_cast<QCalendarWidget*>(x))
-            s << n + QStringLiteral("date %1").arg(cal->selectedDate().toString());
+        if (auto* cal = qobject_cast<TMonthCalendar*>(x))
+            s << n + QStringLiteral("date %1").arg(cal->Date().toString());
         if (auto* lab = qobject_cast<QLabel*>(x))
             s << n + QStringLiteral("caption %1").arg(lab->text());
     }

@@ -77,11 +77,12 @@ struct Board : BoardFixture {
     // Double-clicks a day of the calendar's shown month.
     void doubleClickDay(const QDate& date) {
         w->tolvy->SetDate(date);
-        auto* view = w->tolvy->findChild<QAbstractItemView*>();
+        QCalendarWidget* calendar = w->tolvy->Calendar();
+        auto* view = calendar->findChild<QAbstractItemView*>();
         QVERIFY(view);
         QAbstractItemModel* model = view->model();
-        const int firstRow = w->tolvy->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
-        const int firstColumn = w->tolvy->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+        const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+        const int firstColumn = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
         bool inMonth = false;
         for (int r = firstRow; r < model->rowCount(); ++r) {
             for (int c = firstColumn; c < model->columnCount(); ++c) {

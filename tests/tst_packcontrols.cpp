@@ -590,7 +590,7 @@ void PackControlsTest::calendarDoubleClick() {
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
     QSignalSpy clicks(&calendar, &TMonthCalendar::OnDblClick);
-    auto* view = calendar.findChild<QAbstractItemView*>();
+    auto* view = calendar.Calendar()->findChild<QAbstractItemView*>();
     QVERIFY(view);
 
     // A double click as the system delivers it: press and release, then the
