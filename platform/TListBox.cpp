@@ -119,6 +119,7 @@ public:
     int size() const { return store_.size(); }
     QString text(int row) const { return store_.text(row); }
     QStringList texts() const { return store_.texts(); }
+    const platform::TextRows& rows() const { return store_; }
 
     void setText(int row, const QString& text) {
         store_.set(row, text);
@@ -224,6 +225,8 @@ void TListBox::SetItem(int i, const QString& text) {
 }
 
 QStringList TListBox::Items() const { return items_->texts(); }
+
+platform::TextRows TListBox::Rows() const { return items_->rows(); }
 
 void TListBox::SetItems(const QStringList& lines) {
     // A new model content: no selection, no focus item, no anchor.

@@ -65,6 +65,7 @@ public:
     QString Item(int i) const;               // raises "List index out of bounds (%d)"
     void SetItem(int i, const QString& text);
     QStringList Items() const;
+    platform::TextRows Rows() const;          // the items as kept: no string per item
     void SetItems(const QStringList& lines);
     void SetItems(platform::TextRows rows);    // the same, taking rows as they are
     int Add(const QString& text);             // index of the new item

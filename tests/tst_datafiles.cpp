@@ -238,6 +238,18 @@ private slots:
             << B("CAF\xC9 \x80\x81\r\n\x9D\xFF\r\n");
         QTest::newRow("blanks kept") << B("  A  \r\n\t\r\n") << QStringList{"  A  ", "\t"} << B("  A  \r\n\t\r\n");
     }
+    // Rows that hold a character beyond the code page are kept two bytes a
+    // character; they are written as the same lines would be.
+    void rowsBeyondTheCodePageAreWrittenAsLines() {
+        const QStringList lines{QStringLiteral("CAF\u00C9 20\u20AC"), QStringLiteral("\u03A9 AND ") + QChar(0xD83D) + QChar(0xDE00),
+                                QString()};
+        platform::TextRows rows;
+        for (const QString& line : lines)
+            rows.append(line);
+        QVERIFY(!rows.Narrow());
+        QCOMPARE(RowsToBytes(rows), ListToBytes(lines));
+        QCOMPARE(RowsToBytes(rows), B("CAF\xC9 20\x80\r\n? AND ?\r\n\r\n"));
+    }
     void listForm() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, entries);
@@ -245,6 +257,7 @@ private slots:
         QCOMPARE(ParseListBytes(file), entries);
         QCOMPARE(ParseListRows(file).texts(), entries);  // as an item list takes them
         QCOMPARE(ListToBytes(entries), writtenBack);
+        QCOMPARE(RowsToBytes(ParseListRows(file)), writtenBack);
 
         putFile(QStringLiteral("THIRD.KLD"), file);
         const QStringList read = ReadListFile(QStringLiteral("THIRD.KLD"));

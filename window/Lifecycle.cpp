@@ -331,10 +331,10 @@ void TMWform::writeDataFiles() {
     TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
     for (int i = 0; i < 7; ++i)
         write(data::ListFileNames[i],
-              [items = lists[i]->Items()](const QString& path) { data::WriteListFile(path, items); });
+              [rows = lists[i]->Rows()](const QString& path) { data::WriteListFile(path, rows); });
     write(data::LogFileName, [text = MEMOLOG->Text()](const QString& path) { data::WriteTextFile(path, text); });
     write(data::RecentFilesFileName,
-          [items = LISTFILES->Items()](const QString& path) { data::WriteListFile(path, items); });
+          [rows = LISTFILES->Rows()](const QString& path) { data::WriteListFile(path, rows); });
 
     QStringList keep = KEEP->Items();
     using data::SetSettingsLine;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,6 +25,16 @@ public:
     QString text(int row) const {
         const qsizetype at = starts_[size_t(row)], n = starts_[size_t(row) + 1] - at;
         return wide_ ? QString(wideChars_.constData() + at, n) : Decode(narrow_.constData() + at, n);
+    }
+
+    // Row i as it is kept: its bytes in the code page while Narrow(), else
+    // its characters.
+    bool Narrow() const { return !wide_; }
+    QByteArrayView bytes(int row) const {
+        return QByteArrayView(narrow_.constData() + starts_[size_t(row)], starts_[size_t(row) + 1] - starts_[size_t(row)]);
+    }
+    QStringView chars(int row) const {
+        return QStringView(wideChars_.constData() + starts_[size_t(row)], starts_[size_t(row) + 1] - starts_[size_t(row)]);
     }
 
     QStringList texts() const {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace data {
@@ -141,6 +142,30 @@ platform::TextRows ReadListRows(const QString& fileName) { return ParseListRows(
 
 void WriteListFile(const QString& fileName, const QStringList& lines) {
     WriteFileBytes(fileName, ListToBytes(lines));
+}
+
+QByteArray RowsToBytes(const platform::TextRows& rows) {
+    qsizetype room = 0;
+    for (int i = 0; i < rows.size(); ++i)
+        room += (rows.Narrow() ? rows.bytes(i).size() : rows.chars(i).size()) + 2;
+    QByteArray out(room, Qt::Uninitialized);
+    char* o = out.data();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.Narrow()) {
+            const QByteArrayView b = rows.bytes(i);
+            o = std::copy(b.begin(), b.end(), o);
+        } else {
+            o = encodeInto(o, rows.chars(i));
+        }
+        *o++ = CR;
+        *o++ = LF;
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+void WriteListFile(const QString& fileName, const platform::TextRows& rows) {
+    WriteFileBytes(fileName, RowsToBytes(rows));
 }
 
 // ---- Text form --------------------------------------------------------------

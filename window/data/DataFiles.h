@@ -61,6 +61,10 @@ QByteArray ListToBytes(const QStringList& lines);
 QStringList ReadListFile(const QString& fileName);
 platform::TextRows ReadListRows(const QString& fileName);
 void WriteListFile(const QString& fileName, const QStringList& lines);
+// The same from rows: the bytes of rows kept in the code page go out as
+// they are.
+QByteArray RowsToBytes(const platform::TextRows& rows);
+void WriteListFile(const QString& fileName, const platform::TextRows& rows);
 
 // ---- Text form --------------------------------------------------------------
 
