@@ -1,6 +1,6 @@
 #include "controls/ColorButton.h"
 
-#include "controls/Bevel.h"
+#include "platform/services/Bevel.h"
 #include "platform/DrawText.h"
 #include "platform/SystemColors.h"
 
@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 TColorButton::TColorButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,7 +55,7 @@ void TColorButton::SetBevelStyle(int v) {
 }
 
 void TColorButton::SetBevelSize(int v) {
-    v = Max(v, 1);
+    v = std::max(v, 1);
     if (v == bevelSize_)
         return;
     bevelSize_ = v;
@@ -68,7 +70,7 @@ void TColorButton::SetColor(TColor v) {
 }
 
 void TColorButton::SetSpacing(int v) {
-    v = Max(v, 0);
+    v = std::max(v, 0);
     if (v == spacing_)
         return;
     spacing_ = v;

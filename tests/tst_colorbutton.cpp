@@ -4,7 +4,7 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include "controls/Bevel.h"
+#include "platform/services/Bevel.h"
 #include "controls/ColorButton.h"
 #include "platform/SystemColors.h"
 

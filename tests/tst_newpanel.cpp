@@ -3,7 +3,7 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include "controls/Bevel.h"
+#include "platform/services/Bevel.h"
 #include "controls/NewPanel.h"
 #include "platform/SystemColors.h"
 

@@ -1,13 +1,11 @@
 #pragma once
-// Drawing helpers shared by the framed panel and the colour button.
+// Bevel painting shared by the platform's panel, the framed panel and the
+// colour button.
 #include "platform/core/TColor.h"
 
 #include <QRect>
 
 class QPainter;
-
-inline int Min(int a, int b) { return a < b ? a : b; }
-inline int Max(int a, int b) { return a > b ? a : b; }
 
 // Shades of a colour: each of red, green and blue 64 lower (at least 0) or
 // 64 higher (at most 255). A system colour is resolved first; the result is

@@ -1,17 +1,19 @@
-#include "controls/Bevel.h"
+#include "platform/services/Bevel.h"
 
 #include "platform/SystemColors.h"
 
 #include <QPainter>
 
+#include <algorithm>
+
 TColor DarkerColor(TColor c) {
     const QColor q = ColorToRGB(c);
-    return RGB(Max(q.red() - 64, 0), Max(q.green() - 64, 0), Max(q.blue() - 64, 0));
+    return RGB(std::max(q.red() - 64, 0), std::max(q.green() - 64, 0), std::max(q.blue() - 64, 0));
 }
 
 TColor LighterColor(TColor c) {
     const QColor q = ColorToRGB(c);
-    return RGB(Min(q.red() + 64, 255), Min(q.green() + 64, 255), Min(q.blue() + 64, 255));
+    return RGB(std::min(q.red() + 64, 255), std::min(q.green() + 64, 255), std::min(q.blue() + 64, 255));
 }
 
 void FillRect(QPainter& p, const QRect& r, TColor c) {
