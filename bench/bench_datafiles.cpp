@@ -6,7 +6,7 @@
 //   bench_datafiles --make DIR   only write the heavy set into DIR
 //   bench_datafiles --rounds N   best of N rounds per figure (default 5)
 #include "window/data/DataFiles.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "controls/ColorButton.h"
 
 #include "platform/services/Bevel.h"
-#include "platform/DrawText.h"
-#include "platform/SystemColors.h"
+#include "platform/services/DrawText.h"
+#include "platform/services/SystemColors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // with a bevel whose shades are derived from that colour, a caption in one
 // of nine positions, an optional picture, an optional two-state mode and an
 // accelerator letter taken from the caption.
-#include "platform/Accelerators.h"
+#include "platform/services/Accelerators.h"
 #include "platform/core/TColor.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // The framed panel of the window: the platform's panel with bevel colours
 // of its own.
-#include "platform/TPanel.h"
+#include "platform/standard/TPanel.h"
 
 class TNewPanel : public TPanel {
     Q_OBJECT

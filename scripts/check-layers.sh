@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
 # Checks that every project include goes down the layers, never up or
-# sideways into a layer a folder must not know:
+# sideways into a layer a folder must not know. From the bottom up:
 #
-#   window/            the board's window: may use everything below
-#   controls/          the own controls: the platform, never the window
-#   platform/...       the stand-ins over Qt: never controls/ or window/
-#   platform/core/     and window/data/: no widgets, Qt Core only
+#   platform/core/       no widgets, Qt Core only
+#   window/data/         the board's code without widgets, on platform/core/
+#   platform/services/   application, start-up, keys, fonts, sound, drawing
+#   platform/standard/   the standard controls        } each on the
+#   platform/packs/      the component-pack stand-ins } services, never
+#   platform/dialogs/    message boxes and dialogs    } on each other
+#   controls/            the own controls: the platform, never the window
+#   window/              the window: everything below
 #
-# Each rule names a folder and the folders its files may include from. The
-# first rule whose folder holds the file applies. Prints every include that
-# breaks a rule and fails if there is one.
+# Nothing in platform/ includes controls/ or window/. Each rule names a folder
+# and the folders its files may include from; the first rule whose folder
+# holds the file applies. Prints every include that breaks a rule and fails
+# if there is one.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # folder : include prefixes allowed (space separated)
 rules=(
   "platform/core/:platform/core/"
-  "platform/:platform/"
   "window/data/:platform/core/ window/data/"
+  "platform/services/:platform/core/ platform/services/"
+  "platform/standard/:platform/core/ platform/services/ platform/standard/"
+  "platform/packs/:platform/core/ platform/services/ platform/packs/"
+  "platform/dialogs/:platform/core/ platform/services/ platform/dialogs/"
+  "platform/:platform/core/ platform/services/"
   "controls/:platform/ controls/"
   "window/:platform/ controls/ window/"
   "program/:platform/ controls/ window/"

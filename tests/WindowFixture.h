@@ -3,9 +3,9 @@
 // fresh folder, errors and questions caught instead of shown, sounds
 // recorded instead of played.
 #include "TestMain.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Sound.h"
+#include "platform/services/Application.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/services/Sound.h"
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 

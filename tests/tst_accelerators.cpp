@@ -5,9 +5,9 @@
 
 #include "controls/ColorButton.h"
 #include "controls/NewPanel.h"
-#include "platform/Accelerators.h"
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
+#include "platform/services/Accelerators.h"
+#include "platform/standard/TCheckBox.h"
+#include "platform/standard/TRadioButton.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -6,7 +6,8 @@
 
 #include "platform/services/Bevel.h"
 #include "controls/ColorButton.h"
-#include "platform/SystemColors.h"
+#include "platform/services/SystemColors.h"
+#include "window/BoardColors.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,8 +4,9 @@
 
 #include "controls/ColorButton.h"
 #include "controls/NewPanel.h"
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
+#include "platform/standard/TCheckBox.h"
+#include "platform/standard/TRadioButton.h"
+#include "window/BoardColors.h"
 
 #include <QDir>
 #include <QLabel>

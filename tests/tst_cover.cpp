@@ -4,9 +4,9 @@
 // is up, whatever the mouse and the keyboard try.
 #include "WindowFixture.h"
 
-#include "platform/Accelerators.h"
-#include "platform/Hints.h"
-#include "platform/Keyboard.h"
+#include "platform/services/Accelerators.h"
+#include "platform/services/Hints.h"
+#include "platform/services/Keyboard.h"
 #include "window/data/DataFiles.h"
 
 #include <QAbstractButton>
@@ -426,21 +426,21 @@ private slots:
         TMWform* w = b.w;
         // No hint over the field, the design hint over the password, until
         // the mouse first moves over them.
-        QCOMPARE(Hint(w->prompt), QString());
-        QCOMPARE(Hint(w->passhold), QStringLiteral("Set Password Here"));
+        QCOMPARE(platform::Hint(w->prompt), QString());
+        QCOMPARE(platform::Hint(w->passhold), QStringLiteral("Set Password Here"));
 
         CapsLock(b.Win(), keys);
         b.MoveTo(b.Centre(w->prompt));
-        QCOMPARE(Hint(w->prompt), on ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
+        QCOMPARE(platform::Hint(w->prompt), on ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
 
         // The same state over the password on the CONFIGURE page.
         w->prompt->SetText(BoardPassword);
         w->permit->Click();
         b.Click(b.TabCentre(CONFIGURE));
         QCOMPARE(w->Pager->ActivePageIndex(), int(CONFIGURE));
-        QCOMPARE(Hint(w->passhold), QStringLiteral("Set Password Here"));
+        QCOMPARE(platform::Hint(w->passhold), QStringLiteral("Set Password Here"));
         b.MoveTo(b.Centre(w->passhold));
-        QCOMPARE(Hint(w->passhold), on ? QStringLiteral("Set Password here  Caps Lock is On")
+        QCOMPARE(platform::Hint(w->passhold), on ? QStringLiteral("Set Password here  Caps Lock is On")
                                        : QStringLiteral("Set Password here  Caps Lock is Off"));
     }
 
@@ -451,14 +451,14 @@ private slots:
         QVERIFY(b.Start());
         TMWform* w = b.w;
         b.MoveTo(b.Centre(w->prompt));
-        QCOMPARE(Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
+        QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
         CapsLock(b.Win(), QStringLiteral("PR"));
-        QCOMPARE(Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
+        QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
         b.MoveTo(b.Centre(w->prompt));
-        QCOMPARE(Hint(w->prompt), QStringLiteral(" Caps Lock is On"));
+        QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is On"));
         CapsLock(b.Win(), QStringLiteral("P"));
         b.MoveTo(b.Centre(w->prompt) + QPoint(5, 0));
-        QCOMPARE(Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
+        QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
     }
 
     // Typed with Caps Lock on, the password is another text; the hint says so.
@@ -469,13 +469,13 @@ private slots:
         CapsLock(b.Win(), QStringLiteral("PR"));
         b.Type(QStringLiteral("FUSEWIRE"));  // what the keyboard gives with the lock on
         b.MoveTo(b.Centre(w->prompt));
-        QCOMPARE(Hint(w->prompt), QStringLiteral(" Caps Lock is On"));
+        QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is On"));
         b.Click(b.Centre(w->permit));
         QVERIFY(w->Covered());
 
         CapsLock(b.Win(), QStringLiteral("PR"));
         b.MoveTo(b.Centre(w->prompt));
-        QCOMPARE(Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
+        QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is Off"));
         b.Enter(QStringLiteral("fusewire"));
         QVERIFY(!w->Covered());
     }

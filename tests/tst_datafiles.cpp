@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QDir>
 #include <QFileInfo>

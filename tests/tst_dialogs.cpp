@@ -4,10 +4,10 @@
 // one run each also drives Qt's real dialogs with key events.
 #include "TestMain.h"
 
-#include "platform/SystemColors.h"
-#include "platform/TColorDialog.h"
-#include "platform/TFindDialog.h"
-#include "platform/TOpenDialog.h"
+#include "platform/services/SystemColors.h"
+#include "platform/dialogs/TColorDialog.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "TestMain.h"
-#include "platform/Fonts.h"
-#include "platform/JpegImage.h"
-#include "platform/Sound.h"
-#include "platform/TImage.h"
+#include "platform/services/Fonts.h"
+#include "platform/services/JpegImage.h"
+#include "platform/services/Sound.h"
+#include "platform/standard/TImage.h"
 #include "platform/core/CreditsCodes.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // button, the clock in the top bar and the SOUND box.
 #include "WindowFixture.h"
 
-#include "platform/Hints.h"
-#include "platform/TRadioButton.h"
+#include "platform/services/Hints.h"
+#include "platform/standard/TRadioButton.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(w->PIMP->isVisible(), pimpShown);
         QCOMPARE(w->PIMP->Caption(), QStringLiteral("LIST_3"));
         QCOMPARE(w->new9->isVisible(), editorOpen);
-        QCOMPARE(Hint(w->STAT), statHint);
+        QCOMPARE(platform::Hint(w->STAT), statHint);
         QCOMPARE(b.t.player.played, QList<int>{0});
         QVERIFY2(b.t.errors.isEmpty(), qPrintable(b.t.errors.join('|')));
     }
@@ -97,7 +97,7 @@ private slots:
         TMWform* w = b.w;
         b.clickTab(8);
         w->PIMP->SetCaption(QStringLiteral("LIST_2"));
-        SetHint(w->STAT, QStringLiteral("marker"));
+        platform::SetHint(w->STAT, QStringLiteral("marker"));
         w->OpenEditor();
         w->CAPSHOW->SetCaption(QStringLiteral("marker"));
         b.t.player.played.clear();
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(changes.count(), 0);
         QVERIFY(b.t.player.played.isEmpty());
         QCOMPARE(w->CAPSHOW->Caption(), QStringLiteral("marker"));
-        QCOMPARE(Hint(w->STAT), QStringLiteral("marker"));
+        QCOMPARE(platform::Hint(w->STAT), QStringLiteral("marker"));
         QVERIFY(w->new9->isVisible());
         QVERIFY(w->PIMP->isVisible());
     }
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(w->PIMP->Caption(), QString());
         QVERIFY(w->PIMP->isVisible());
         QVERIFY(!w->new9->isVisible());
-        QCOMPARE(Hint(w->STAT), covered ? QStringLiteral("DOUBLECLICK\r\nTO EDIT") : QString());
+        QCOMPARE(platform::Hint(w->STAT), covered ? QStringLiteral("DOUBLECLICK\r\nTO EDIT") : QString());
         QCOMPARE(w->Covered(), covered);
     }
 

@@ -5,7 +5,7 @@
 
 #include "platform/services/Bevel.h"
 #include "controls/NewPanel.h"
-#include "platform/SystemColors.h"
+#include "platform/services/SystemColors.h"
 
 #include <QApplication>
 #include <QPalette>

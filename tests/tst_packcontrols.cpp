@@ -3,16 +3,18 @@
 // calendar, and the font mapping.
 #include "TestMain.h"
 
-#include "platform/Fonts.h"
-#include "platform/SystemColors.h"
-#include "platform/TLMDFontComboBox.h"
-#include "platform/TLMDScrollText.h"
-#include "platform/TLMDShapeControl.h"
-#include "platform/TMonthCalendar.h"
-#include "platform/TPJHotLabel.h"
-#include "platform/TShape.h"
-#include "platform/TjvShape.h"
-#include "platform/TktMultiBevel.h"
+#include "platform/services/Fonts.h"
+#include "platform/services/Hints.h"
+#include "platform/services/SystemColors.h"
+#include "platform/packs/TLMDFontComboBox.h"
+#include "platform/packs/TLMDScrollText.h"
+#include "platform/packs/TLMDShapeControl.h"
+#include "platform/standard/TMonthCalendar.h"
+#include "platform/packs/TPJHotLabel.h"
+#include "platform/standard/TShape.h"
+#include "platform/packs/TjvShape.h"
+#include "platform/packs/TktMultiBevel.h"
+#include "window/BoardColors.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>

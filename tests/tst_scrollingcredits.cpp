@@ -1,6 +1,7 @@
 #include "TestMain.h"
-#include "platform/SystemColors.h"
-#include "platform/TScrollingCredits.h"
+#include "platform/services/SystemColors.h"
+#include "platform/packs/TScrollingCredits.h"
+#include "window/BoardColors.h"
 
 #include <QFontMetrics>
 

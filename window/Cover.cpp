@@ -2,9 +2,9 @@
 // three diamonds and the Caps Lock hints.
 #include "window/KALDENS.h"
 
-#include "platform/Accelerators.h"
-#include "platform/Hints.h"
-#include "platform/Keyboard.h"
+#include "platform/services/Accelerators.h"
+#include "platform/services/Hints.h"
+#include "platform/services/Keyboard.h"
 
 #include <QTimer>
 
@@ -82,10 +82,10 @@ void TMWform::rtimerTimer(QObject*) {
 }
 
 void TMWform::promptMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
+    platform::SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
 }
 
 void TMWform::passholdMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
+    platform::SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
                                              : QStringLiteral("Set Password here  Caps Lock is Off"));
 }

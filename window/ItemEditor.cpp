@@ -2,7 +2,7 @@
 // and the clock, write it over the focus item (Rep) or add it (Add), close it.
 #include "window/KALDENS.h"
 
-#include "platform/Hints.h"
+#include "platform/services/Hints.h"
 #include "window/data/ItemText.h"
 
 namespace {
@@ -79,8 +79,8 @@ void TMWform::utuClick(QObject*) {
 void TMWform::MWpanelMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
     static const QStringList noEditor = {QStringLiteral("CONFIGURE"), QStringLiteral("HELP"),
                                          QStringLiteral("LOG"), QStringLiteral("SEARCH/EDIT")};
-    SetHint(MWpanel, noEditor.contains(CAPSHOW->Caption()) ? QString()
+    platform::SetHint(MWpanel, noEditor.contains(CAPSHOW->Caption()) ? QString()
                                                            : QStringLiteral("CTRL + i  for Item Editor"));
 }
 
-void TMWform::fixMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { SetHint(MWpanel, QString()); }
+void TMWform::fixMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { platform::SetHint(MWpanel, QString()); }

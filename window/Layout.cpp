@@ -2,11 +2,12 @@
 // and its non-visual components.
 #include "window/KALDENS.h"
 
-#include "platform/Sound.h"
-#include "platform/TColorDialog.h"
-#include "platform/TFindDialog.h"
-#include "platform/TOpenDialog.h"
-#include "platform/SystemColors.h"
+#include "platform/services/Sound.h"
+#include "platform/dialogs/TColorDialog.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/SystemColors.h"
+#include "window/BoardColors.h"
 
 #include <QAction>
 #include <QFile>

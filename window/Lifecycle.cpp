@@ -2,8 +2,8 @@
 // reading and writing of the twelve data files.
 #include "window/KALDENS.h"
 
-#include "platform/Accelerators.h"
-#include "platform/Application.h"
+#include "platform/services/Accelerators.h"
+#include "platform/services/Application.h"
 #include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
 
@@ -150,7 +150,7 @@ void TMWform::FormCreate(QObject* Sender) {
 
     for (int i = 1; i <= 7; ++i)
         DayNames[i] = QString::fromLatin1(platform::DayNames[i]);
-    // The hint pause of 10 ms is the application's (platform/Startup.cpp).
+    // The hint pause of 10 ms is the application's (platform/services/Startup.cpp).
     Pager->SetOwnerDraw(true);
 
     ApplyPalette();

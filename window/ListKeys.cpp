@@ -2,7 +2,7 @@
 // selected items, deleting all after a question, sorting.
 #include "window/KALDENS.h"
 
-#include "platform/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
 namespace {
 constexpr int VK_DELETE = 46;

@@ -1,7 +1,7 @@
 // Page changes by tab, the Home button, the clock and the SOUND box.
 #include "window/KALDENS.h"
 
-#include "platform/Hints.h"
+#include "platform/services/Hints.h"
 #include "platform/core/DateFormat.h"
 
 #include <QDateTime>
@@ -30,7 +30,7 @@ void TMWform::PagerChange(QObject*) {
         clickArmed_[p] = true;
         CAPSHOW->SetCaption(Pager->TabCaption(p));
         PIMP->setVisible(false);
-        SetHint(STAT, QStringLiteral("Double Click to Edit"));
+        platform::SetHint(STAT, QStringLiteral("Double Click to Edit"));
         if (p == 1)
             Listinclude->SetTopIndex(Listinclude->Count() - 1);
         return;
@@ -40,7 +40,7 @@ void TMWform::PagerChange(QObject*) {
     CAPSHOW->SetCaption(QString::fromLatin1(captions[p - 7]));
     PIMP->setVisible(p == 8);
     new9->setVisible(false);
-    SetHint(STAT, QString());
+    platform::SetHint(STAT, QString());
     switch (p) {
     case 7:
         LISTFILES->setFocus();

@@ -2,7 +2,7 @@
 // platform::Guard, so an error ends the handler and the board goes on.
 #include "window/KALDENS.h"
 
-#include "platform/Application.h"
+#include "platform/services/Application.h"
 
 #include <QAction>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/services/Bevel.h"
 
-#include "platform/SystemColors.h"
+#include "platform/services/SystemColors.h"
 
 #include <QPainter>
 

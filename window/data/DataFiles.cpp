@@ -1,5 +1,6 @@
 #include "window/data/DataFiles.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
 
 #include <QFile>
