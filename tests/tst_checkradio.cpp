@@ -168,7 +168,7 @@ private slots:
             return false;
         };
         QVERIFY(!hasRed());
-        box.SetFontColor(clRed);
+        box.SetFontColor(platform::clRed);
         QVERIFY(hasRed());
     }
 };

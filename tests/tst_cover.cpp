@@ -263,7 +263,7 @@ QList<PageAccelerator> PageAccelerators() {
             caption = b->Caption();
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             caption = b->text();
-        const QChar key = HotKey(caption);
+        const QChar key = platform::HotKey(caption);
         if (key.isNull())
             continue;
         int page = -1;

@@ -69,8 +69,8 @@ private slots:
     }
 
     void buttonShadesFollowTheMainColour() {
-        QCOMPARE(ColorToRGB(w_->permit->ShadowColor()), QColor(164, 155, 73));
-        QCOMPARE(ColorToRGB(w_->permit->HighlightColor()), QColor(255, 255, 201));
+        QCOMPARE(platform::ColorToRGB(w_->permit->ShadowColor()), QColor(164, 155, 73));
+        QCOMPARE(platform::ColorToRGB(w_->permit->HighlightColor()), QColor(255, 255, 201));
         QCOMPARE(w_->palette().color(QPalette::Window), QColor(228, 219, 137));
     }
 

@@ -4,6 +4,6 @@
 #include "platform/core/TColor.h"
 
 // The board's palette.
-constexpr TColor MainColor = RGB(228, 219, 137);
-constexpr TColor FieldColor = RGB(255, 255, 179);
-constexpr TColor BottomShapeColor = RGB(238, 209, 99);
+constexpr TColor MainColor = platform::RGB(228, 219, 137);
+constexpr TColor FieldColor = platform::RGB(255, 255, 179);
+constexpr TColor BottomShapeColor = platform::RGB(238, 209, 99);

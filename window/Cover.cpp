@@ -18,7 +18,7 @@ bool TMWform::Covered() const { return !secure->isHidden(); }
 // before the window takes any input.
 void TMWform::coverPages(bool covered) {
     Pager->setEnabled(!covered);
-    SetAcceleratorsShut(Pager, covered);
+    platform::SetAcceleratorsShut(Pager, covered);
     if (!covered)
         return;
     secure->raise();

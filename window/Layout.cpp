@@ -47,7 +47,7 @@ void TMWform::ApplyPalette() {
     const int W = OuterWidth();
 
     QPalette p = palette();
-    p.setColor(QPalette::Window, ColorToRGB(MainColor));
+    p.setColor(QPalette::Window, platform::ColorToRGB(MainColor));
     setPalette(p);
     setAutoFillBackground(true);
 

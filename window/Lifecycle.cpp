@@ -59,7 +59,7 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     createComponents();
     wireHandlers();
     // The window's accelerators: the cover shuts out those of the pages.
-    InstallAccelerators(this);
+    platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
 }
 
@@ -241,7 +241,7 @@ void TMWform::changeEvent(QEvent* e) {
 
 void TMWform::FormShow(QObject*) {
     prompt->setFocus();
-    SCROLZ->SetFontColor(clBlack);
+    SCROLZ->SetFontColor(platform::clBlack);
 }
 
 void TMWform::FormActivate(QObject*) {

@@ -31,9 +31,9 @@ bool TColorDialog::Execute() {
         owner = QApplication::activeWindow();
     QColorDialog dialog(owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setCurrentColor(ColorToRGB(color_)); // a system colour opens as it looks now
+    dialog.setCurrentColor(platform::ColorToRGB(color_)); // a system colour opens as it looks now
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    color_ = ColorFromQColor(dialog.selectedColor());
+    color_ = platform::ColorFromQColor(dialog.selectedColor());
     return true;
 }

@@ -45,6 +45,6 @@ public:
     static void SetAnswerer(Answerer answerer);
 
 private:
-    TColor color_ = clBlack;
+    TColor color_ = platform::clBlack;
     int options_ = 0;
 };

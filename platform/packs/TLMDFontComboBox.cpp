@@ -97,7 +97,7 @@ TLMDFontComboBox::TLMDFontComboBox(QWidget* parent) : QComboBox(parent) {
 void TLMDFontComboBox::SetColor(TColor c) {
     color_ = c;
     QPalette p = palette();
-    const QColor rgb = ColorToRGB(c);
+    const QColor rgb = platform::ColorToRGB(c);
     p.setColor(QPalette::Base, rgb);
     p.setColor(QPalette::Button, rgb);
     setPalette(p);

@@ -22,5 +22,5 @@ signals:
     void OnChange();
 
 private:
-    TColor color_ = clWindow;
+    TColor color_ = platform::clWindow;
 };

@@ -113,9 +113,9 @@ void TLMDScrollText::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect outer = rect();
     // Sunken single bevel.
-    p.fillRect(outer, ColorToRGB(color_));
-    const QColor shadow = ColorToRGB(clBtnShadow);
-    const QColor light = ColorToRGB(clBtnHighlight);
+    p.fillRect(outer, platform::ColorToRGB(color_));
+    const QColor shadow = platform::ColorToRGB(platform::clBtnShadow);
+    const QColor light = platform::ColorToRGB(platform::clBtnHighlight);
     p.fillRect(outer.left(), outer.top(), outer.width(), 1, shadow);
     p.fillRect(outer.left(), outer.top(), 1, outer.height(), shadow);
     p.fillRect(outer.left(), outer.bottom(), outer.width(), 1, light);
@@ -127,7 +127,7 @@ void TLMDScrollText::paintEvent(QPaintEvent*) {
     const QRect area = outer.adjusted(1, 1, -1, -1);
     p.setClipRect(area);
     p.setFont(font());
-    p.setPen(ColorToRGB(fontColor_));
+    p.setPen(platform::ColorToRGB(fontColor_));
     const QFontMetrics fm(font());
     // Position 0 puts the line just outside the entry edge, Steps just
     // outside the far edge.

@@ -70,8 +70,8 @@ private:
     void updateTimer();
 
     QStringList lines_;
-    TColor color_ = clBtnFace;
-    TColor fontColor_ = clBlack;
+    TColor color_ = platform::clBtnFace;
+    TColor fontColor_ = platform::clBlack;
     int steps_ = 70;
     int direction_ = sdTopToBottom;
     bool loopReverse_ = true;

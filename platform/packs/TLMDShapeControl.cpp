@@ -121,15 +121,15 @@ void TLMDShapeControl::render() {
 
     const QPainterPath shape = outline(body);
     if (depth > 0)
-        p.fillPath(outline(body.translated(depth, depth)), ColorToRGB(shadowColor_));
+        p.fillPath(outline(body.translated(depth, depth)), platform::ColorToRGB(shadowColor_));
 
     if (gradientEllipse_) {
         // The back colour where the ellipse does not reach, the brush colour
         // in the middle turning into the end colour at the ellipse's rim.
-        p.fillPath(shape, ColorToRGB(brushBackColor_));
+        p.fillPath(shape, platform::ColorToRGB(brushBackColor_));
         QRadialGradient g(QPointF(0, 0), 1.0);
-        g.setColorAt(0, ColorToRGB(brushColor_));
-        g.setColorAt(1, ColorToRGB(gradientEndColor_));
+        g.setColorAt(0, platform::ColorToRGB(brushColor_));
+        g.setColorAt(1, platform::ColorToRGB(gradientEndColor_));
         QBrush brush(g);
         QTransform t;
         t.translate(body.center().x(), body.center().y());
@@ -139,12 +139,12 @@ void TLMDShapeControl::render() {
         ellipse.addEllipse(body);
         p.fillPath(ellipse.intersected(shape), brush);
     } else {
-        p.fillPath(shape, ColorToRGB(brushColor_));
+        p.fillPath(shape, platform::ColorToRGB(brushColor_));
     }
 
     if (!caption_.isEmpty()) {
         p.setFont(font());
-        p.setPen(ColorToRGB(fontColor_));
+        p.setPen(platform::ColorToRGB(fontColor_));
         p.translate(body.center());
         p.rotate(-captionAngle_);
         const int span = 2 * (width() + height());

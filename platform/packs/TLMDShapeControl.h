@@ -59,14 +59,14 @@ private:
     void render();
 
     int shape_ = stRectangle;
-    TColor brushColor_ = clWhite;
-    TColor brushBackColor_ = clWhite;
+    TColor brushColor_ = platform::clWhite;
+    TColor brushBackColor_ = platform::clWhite;
     bool gradientEllipse_ = false;
-    TColor gradientEndColor_ = clBlack;
+    TColor gradientEndColor_ = platform::clBlack;
     QString caption_;
-    TColor fontColor_ = clBlack;
+    TColor fontColor_ = platform::clBlack;
     int captionAngle_ = 0;
     bool shadowVisible_ = false;
-    TColor shadowColor_ = clGray;
+    TColor shadowColor_ = platform::clGray;
     QPixmap cache_;
 };

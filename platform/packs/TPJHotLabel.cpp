@@ -49,7 +49,7 @@ void TPJHotLabel::Open() {
 
 void TPJHotLabel::applyColors() {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, ColorToRGB(hot_ ? highlightColor_ : fontColor_));
+    p.setColor(QPalette::WindowText, platform::ColorToRGB(hot_ ? highlightColor_ : fontColor_));
     setPalette(p);
     setAutoFillBackground(!transparent_);
 }

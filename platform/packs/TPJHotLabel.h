@@ -47,8 +47,8 @@ private:
     void applyColors();
 
     QString url_;
-    TColor fontColor_ = clBlack;
-    TColor highlightColor_ = clBlue;
+    TColor fontColor_ = platform::clBlack;
+    TColor highlightColor_ = platform::clBlue;
     bool transparent_ = false;
     bool hot_ = false;
     bool pressed_ = false;

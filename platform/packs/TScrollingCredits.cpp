@@ -79,7 +79,7 @@ const QVector<TScrollingCredits::Line>& TScrollingCredits::layout() const {
         line.font.setUnderline(run.format.underline);
         if (run.format.sizePoints)
             line.font.setPointSize(*run.format.sizePoints);
-        line.color = run.format.HasColor() ? RGB(*run.format.r, *run.format.g, *run.format.b) : fontColor_;
+        line.color = run.format.HasColor() ? platform::RGB(*run.format.r, *run.format.g, *run.format.b) : fontColor_;
         line.height = QFontMetrics(line.font, this).height();
         layout_.append(line);
     }
@@ -89,14 +89,14 @@ const QVector<TScrollingCredits::Line>& TScrollingCredits::layout() const {
 
 void TScrollingCredits::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), ColorToRGB(color_));
+    p.fillRect(rect(), platform::ColorToRGB(color_));
     int y = height() - offset_;
     for (const Line& line : layout()) {
         if (y >= height())
             break;
         if (y + line.height > 0 && !line.text.isEmpty()) {
             p.setFont(line.font);
-            p.setPen(ColorToRGB(line.color));
+            p.setPen(platform::ColorToRGB(line.color));
             p.drawText(QRect(0, y, width(), line.height), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                        line.text);
         }

@@ -71,8 +71,8 @@ private:
     const QVector<Line>& layout() const;
 
     QStringList lines_;
-    TColor color_ = clWhite;
-    TColor fontColor_ = clBlack;
+    TColor color_ = platform::clWhite;
+    TColor fontColor_ = platform::clBlack;
     bool animate_ = true;
     bool border_ = false;
     int offset_ = 0;

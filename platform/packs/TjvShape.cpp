@@ -41,11 +41,11 @@ void TjvShape::SetPenWidth(int w) {
 void TjvShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRectF r = rect();
-    const QColor brush = ColorToRGB(brushColor_);
+    const QColor brush = platform::ColorToRGB(brushColor_);
     if (!gradient_) {
         p.fillRect(r, brush);
     } else {
-        const QColor towards = ColorToRGB(gradientColor_);
+        const QColor towards = platform::ColorToRGB(gradientColor_);
         QLinearGradient g;
         switch (fillDirection_) {
         case jgdVertical:
@@ -71,7 +71,7 @@ void TjvShape::paintEvent(QPaintEvent*) {
     if (penWidth_ > 0) {
         // The frame lies inside the rectangle.
         const int w = std::min(penWidth_, std::min(width(), height()) / 2 + 1);
-        const QColor pen = ColorToRGB(penColor_);
+        const QColor pen = platform::ColorToRGB(penColor_);
         p.fillRect(0, 0, width(), w, pen);
         p.fillRect(0, height() - w, width(), w, pen);
         p.fillRect(0, 0, w, height(), pen);

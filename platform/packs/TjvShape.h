@@ -40,10 +40,10 @@ protected:
 
 private:
 
-    TColor brushColor_ = clWhite;
-    TColor gradientColor_ = clWhite;
+    TColor brushColor_ = platform::clWhite;
+    TColor gradientColor_ = platform::clWhite;
     bool gradient_ = false;
     int fillDirection_ = jgdHorizontal;
-    TColor penColor_ = clBlack;
+    TColor penColor_ = platform::clBlack;
     int penWidth_ = 1;
 };

@@ -39,11 +39,11 @@ void TktMultiBevel::SetBorderWidth(int w) {
 
 void TktMultiBevel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), ColorToRGB(color_));
+    p.fillRect(rect(), platform::ColorToRGB(color_));
     if (bevelInner_ == bvNone)
         return;
-    const QColor light = ColorToRGB(highlightColor_);
-    const QColor dark = ColorToRGB(shadowColor_);
+    const QColor light = platform::ColorToRGB(highlightColor_);
+    const QColor dark = platform::ColorToRGB(shadowColor_);
     const QColor top = bevelInner_ == bvRaised ? light : dark;
     const QColor bottom = bevelInner_ == bvRaised ? dark : light;
     // A one-pixel raised ring at the edge, then the border in the face colour,

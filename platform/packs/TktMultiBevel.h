@@ -37,9 +37,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    TColor color_ = clBtnFace;
-    TColor highlightColor_ = clBtnHighlight;
-    TColor shadowColor_ = clBtnShadow;
+    TColor color_ = platform::clBtnFace;
+    TColor highlightColor_ = platform::clBtnHighlight;
+    TColor shadowColor_ = platform::clBtnShadow;
     int bevelInner_ = bvRaised;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;

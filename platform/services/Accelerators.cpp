@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
+namespace platform {
+
 QChar HotKey(const QString& caption) {
     QChar hot;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -176,3 +178,5 @@ void InstallAccelerators(QWidget* window) {
     if (window)
         TheFilter()->Add(window->window());
 }
+
+} // namespace platform

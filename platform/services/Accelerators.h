@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace platform {
+
 // The accelerator letter of a caption: the character after a single "&";
 // a later one replaces an earlier one, "&&" stands for "&" and marks nothing.
 // A null QChar when the caption has none.
@@ -43,3 +45,5 @@ bool OfferAccelerator(QWidget* root, QChar k);
 // accelerator. A widget may say so itself with the dynamic bool property
 // "TakesCharacters".
 bool TakesCharacters(const QWidget* w);
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 TColor DarkerColor(TColor c) {
     const QColor q = ColorToRGB(c);
     return RGB(std::max(q.red() - 64, 0), std::max(q.green() - 64, 0), std::max(q.blue() - 64, 0));
@@ -48,3 +50,5 @@ void DrawBevelFrame(QPainter& p, QRect& r, TColor top, TColor bottom, int n) {
     }
     r = QRect(left, t, right - left, b - t);
 }
+
+} // namespace platform

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace platform {
+
 // Shades of a colour: each of red, green and blue 64 lower (at least 0) or
 // 64 higher (at most 255). A system colour is resolved first; the result is
 // a plain RGB colour.
@@ -22,3 +24,5 @@ void DrawBevelFrame(QPainter& p, QRect& r, TColor top, TColor bottom, int n);
 
 // Fills r (left and top included, right and bottom excluded) with c.
 void FillRect(QPainter& p, const QRect& r, TColor c);
+
+} // namespace platform

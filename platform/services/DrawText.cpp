@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+
 QString StripPrefixes(const QString& text, int* underlined) {
     if (underlined)
         *underlined = -1;
@@ -163,3 +165,5 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
     p.restore();
     return height;
 }
+
+} // namespace platform

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace platform {
+
 constexpr unsigned DT_LEFT = 0;
 constexpr unsigned DT_CENTER = 1;
 constexpr unsigned DT_RIGHT = 2;
@@ -41,3 +43,5 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format);
 // The text as drawn without DT_NOPREFIX, and the position in it of the
 // underlined character (-1 for none).
 QString StripPrefixes(const QString& text, int* underlined = nullptr);
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+namespace platform {
+
 namespace {
 
 // The one place where system colours meet the palette.
@@ -55,3 +57,5 @@ QColor ColorToRGB(TColor c) {
 TColor ColorFromQColor(const QColor& c) {
     return RGB(c.red(), c.green(), c.blue());
 }
+
+} // namespace platform

@@ -7,7 +7,11 @@
 
 #include <QColor>
 
+namespace platform {
+
 QColor ColorToRGB(TColor c);
 
 // The TColor (plain RGB, top byte 0) of a Qt colour; alpha is dropped.
 TColor ColorFromQColor(const QColor& c);
+
+} // namespace platform

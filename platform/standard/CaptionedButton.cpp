@@ -9,7 +9,7 @@ void PaintCaptionedButton(QAbstractButton* button, QStyleOptionButton opt, TColo
                           const CaptionedButtonParts& parts) {
     QStylePainter p(button);
     // The caption in the font colour; a disabled one keeps the grey of the palette.
-    const QColor c = ColorToRGB(fontColor);
+    const QColor c = platform::ColorToRGB(fontColor);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         opt.palette.setColor(group, QPalette::WindowText, c);
         opt.palette.setColor(group, QPalette::ButtonText, c);

@@ -32,7 +32,7 @@ void TCheckBox::SetLeftText(bool v) {
 }
 
 bool TCheckBox::AnswerAccelerator(QChar k) {
-    if (!IsAccel(k, text()) || !isEnabled() || !isVisibleTo(window()))
+    if (!platform::IsAccel(k, text()) || !isEnabled() || !isVisibleTo(window()))
         return false;
     setFocus(Qt::ShortcutFocusReason);
     setChecked(!isChecked());

@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 
-class TCheckBox : public QCheckBox, public IAcceleratorTarget {
+class TCheckBox : public QCheckBox, public platform::IAcceleratorTarget {
     Q_OBJECT
     // The caption; "&" marks the accelerator letter. Set it through Caption
     // (not setText), which keeps Qt's own mnemonic shortcut off.
@@ -36,6 +36,6 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
-    TColor fontColor_ = clWindowText;
+    TColor fontColor_ = platform::clWindowText;
     bool leftText_ = false;
 };

@@ -36,11 +36,11 @@ void TComboBox::SetFontColor(TColor c) {
 
 void TComboBox::applyColors() {
     QPalette p = palette();
-    const QColor back = ColorToRGB(color_);
+    const QColor back = platform::ColorToRGB(color_);
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Button, back);
-    p.setColor(QPalette::Text, ColorToRGB(fontColor_));
-    p.setColor(QPalette::ButtonText, ColorToRGB(fontColor_));
+    p.setColor(QPalette::Text, platform::ColorToRGB(fontColor_));
+    p.setColor(QPalette::ButtonText, platform::ColorToRGB(fontColor_));
     setPalette(p);
     if (lineEdit())
         lineEdit()->setPalette(p);

@@ -43,7 +43,7 @@ protected:
 private:
     int sortedPlace(const QString& text) const;
     void applyColors();
-    TColor color_ = clWindow;
-    TColor fontColor_ = clWindowText;
+    TColor color_ = platform::clWindow;
+    TColor fontColor_ = platform::clWindowText;
     bool sorted_ = false;
 };

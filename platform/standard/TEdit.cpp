@@ -74,8 +74,8 @@ void TEdit::SetUpperCase(bool on) {
 
 void TEdit::applyColors() {
     QPalette p = palette();
-    p.setColor(QPalette::Base, ColorToRGB(color_));
-    p.setColor(QPalette::Text, ColorToRGB(fontColor_));
+    p.setColor(QPalette::Base, platform::ColorToRGB(color_));
+    p.setColor(QPalette::Text, platform::ColorToRGB(fontColor_));
     setPalette(p);
 }
 

@@ -52,8 +52,8 @@ protected:
 private:
     void applyColors();
     void limitTyping(const QString& edited);
-    TColor color_ = clWindow;
-    TColor fontColor_ = clWindowText;
+    TColor color_ = platform::clWindow;
+    TColor fontColor_ = platform::clWindowText;
     bool upperCase_ = false;
     int maxLength_ = 0;
     QString before_;  // the text when the user's latest input began

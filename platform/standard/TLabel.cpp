@@ -35,8 +35,8 @@ void TLabel::SetTransparent(bool on) {
 
 void TLabel::applyColors() {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, ColorToRGB(fontColor_));
-    p.setColor(QPalette::Window, ColorToRGB(color_));
+    p.setColor(QPalette::WindowText, platform::ColorToRGB(fontColor_));
+    p.setColor(QPalette::Window, platform::ColorToRGB(color_));
     setPalette(p);
     setAutoFillBackground(!transparent_);
 }

@@ -33,7 +33,7 @@ protected:
 private:
     void applyColors();
     QString caption_;
-    TColor fontColor_ = clWindowText;
-    TColor color_ = clBtnFace;
+    TColor fontColor_ = platform::clWindowText;
+    TColor color_ = platform::clBtnFace;
     bool transparent_ = true;
 };

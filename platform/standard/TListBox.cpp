@@ -43,7 +43,7 @@ constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlMod
 } // namespace
 
 TListBox::TListBox(QWidget* parent)
-    : QListWidget(parent), color_(clWindow), fontColor_(clWindowText) {
+    : QListWidget(parent), color_(platform::clWindow), fontColor_(platform::clWindowText) {
     setUniformItemSizes(true);
     setItemDelegate(new RowDelegate(this));
     setResizeMode(QListView::Adjust);
@@ -414,8 +414,8 @@ void TListBox::SetFontColor(TColor c) {
 
 void TListBox::ApplyColors() {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, ColorToRGB(color_));
-    pal.setColor(QPalette::Text, ColorToRGB(fontColor_));
+    pal.setColor(QPalette::Base, platform::ColorToRGB(color_));
+    pal.setColor(QPalette::Text, platform::ColorToRGB(fontColor_));
     // The selection keeps its colour when the list loses the focus.
     const QPalette app = QApplication::palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -17,7 +17,7 @@ namespace {
 const QString kBreak = QStringLiteral("\r\n");
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), fontColor_(clWindowText) {
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(platform::clWindow), fontColor_(platform::clWindowText) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
     ApplyColors();
@@ -232,8 +232,8 @@ void TMemo::SetFontColor(TColor c) {
 
 void TMemo::ApplyColors() {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, ColorToRGB(color_));
-    pal.setColor(QPalette::Text, ColorToRGB(fontColor_));
+    pal.setColor(QPalette::Base, platform::ColorToRGB(color_));
+    pal.setColor(QPalette::Text, platform::ColorToRGB(fontColor_));
     setPalette(pal);
 }
 

@@ -64,13 +64,13 @@ void TMonthCalendar::SetDate(const QDate& date) {
 }
 
 void TMonthCalendar::applyColors() {
-    const QColor back = ColorToRGB(backColor_);
-    const QColor text = ColorToRGB(textColor_);
-    const QColor titleBack = ColorToRGB(titleBackColor_);
-    const QColor titleText = ColorToRGB(titleTextColor_);
-    const QColor monthBack = ColorToRGB(monthBackColor_);
-    const QColor trailing = ColorToRGB(trailingTextColor_);
-    const QColor fontColor = ColorToRGB(fontColor_);
+    const QColor back = platform::ColorToRGB(backColor_);
+    const QColor text = platform::ColorToRGB(textColor_);
+    const QColor titleBack = platform::ColorToRGB(titleBackColor_);
+    const QColor titleText = platform::ColorToRGB(titleTextColor_);
+    const QColor monthBack = platform::ColorToRGB(monthBackColor_);
+    const QColor trailing = platform::ColorToRGB(trailingTextColor_);
+    const QColor fontColor = platform::ColorToRGB(fontColor_);
 
     // The title bar (month and year with the arrows) and the selected day.
     QPalette p = palette();

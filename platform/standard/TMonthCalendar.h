@@ -48,11 +48,11 @@ protected:
 private:
     void applyColors();
 
-    TColor backColor_ = clWindow;
-    TColor textColor_ = clWindowText;
-    TColor titleBackColor_ = clActiveCaption;
-    TColor titleTextColor_ = clCaptionText;
-    TColor monthBackColor_ = clWindow;
-    TColor trailingTextColor_ = clGrayText;
-    TColor fontColor_ = clWindowText;
+    TColor backColor_ = platform::clWindow;
+    TColor textColor_ = platform::clWindowText;
+    TColor titleBackColor_ = platform::clActiveCaption;
+    TColor titleTextColor_ = platform::clCaptionText;
+    TColor monthBackColor_ = platform::clWindow;
+    TColor trailingTextColor_ = platform::clGrayText;
+    TColor fontColor_ = platform::clWindowText;
 };

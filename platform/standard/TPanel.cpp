@@ -87,30 +87,30 @@ void TPanel::paintEvent(QPaintEvent*) {
     TColor top, bottom;
     if (bevelOuter_ != bvNone) {
         PickBevelColors(bevelOuter_, top, bottom);
-        DrawBevelFrame(p, r, top, bottom, bevelWidth_);
+        platform::DrawBevelFrame(p, r, top, bottom, bevelWidth_);
     }
-    DrawBevelFrame(p, r, color_, color_, borderWidth_);
+    platform::DrawBevelFrame(p, r, color_, color_, borderWidth_);
     if (bevelInner_ != bvNone) {
         PickBevelColors(bevelInner_, top, bottom);
-        DrawBevelFrame(p, r, top, bottom, bevelWidth_);
+        platform::DrawBevelFrame(p, r, top, bottom, bevelWidth_);
     }
-    FillRect(p, r, color_);
+    platform::FillRect(p, r, color_);
 
     p.setFont(font());
-    p.setPen(ColorToRGB(fontColor_));
+    p.setPen(platform::ColorToRGB(fontColor_));
     p.setBrush(Qt::NoBrush);
     const int h = QFontMetrics(font(), this).height();
-    TextRect band{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+    platform::TextRect band{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
     band.Top = (band.Top + band.Bottom - h) / 2; // C++ division truncates toward zero
     band.Bottom = band.Top + h;
-    unsigned format = DT_EXPANDTABS | DT_VCENTER;
+    unsigned format = platform::DT_EXPANDTABS | platform::DT_VCENTER;
     switch (alignment_) {
-    case taLeftJustify: format |= DT_LEFT; break;
-    case taRightJustify: format |= DT_RIGHT; break;
-    default: format |= DT_CENTER; break;
+    case taLeftJustify: format |= platform::DT_LEFT; break;
+    case taRightJustify: format |= platform::DT_RIGHT; break;
+    default: format |= platform::DT_CENTER; break;
     }
     if (!caption_.isEmpty())
-        DrawText(p, caption_, band, format);
+        platform::DrawText(p, caption_, band, format);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* e) {

@@ -59,8 +59,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
     // The bevels' colours: the shadow below and right of a raised cut.
-    TColor bevelShadowColor_ = clBtnShadow;
-    TColor bevelHighlightColor_ = clBtnHighlight;
+    TColor bevelShadowColor_ = platform::clBtnShadow;
+    TColor bevelHighlightColor_ = platform::clBtnHighlight;
 
 private:
     void PickBevelColors(int cut, TColor& top, TColor& bottom) const;
@@ -69,9 +69,9 @@ private:
     int bevelInner_ = bvNone;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
-    TColor color_ = clBtnFace;
+    TColor color_ = platform::clBtnFace;
     int alignment_ = taCenter;
     QString caption_;
-    TColor fontColor_ = clWindowText;
+    TColor fontColor_ = platform::clWindowText;
     bool clicked_ = false;
 };

@@ -43,7 +43,7 @@ void TRadioButton::SetLeftText(bool v) {
 }
 
 bool TRadioButton::AnswerAccelerator(QChar k) {
-    if (!IsAccel(k, text()) || !isEnabled() || !isVisibleTo(window()))
+    if (!platform::IsAccel(k, text()) || !isEnabled() || !isVisibleTo(window()))
         return false;
     setFocus(Qt::ShortcutFocusReason);
     setChecked(true);

@@ -8,7 +8,7 @@
 
 #include <QRadioButton>
 
-class TRadioButton : public QRadioButton, public IAcceleratorTarget {
+class TRadioButton : public QRadioButton, public platform::IAcceleratorTarget {
     Q_OBJECT
     // The caption; "&" marks the accelerator letter. Set it through Caption
     // (not setText), which keeps Qt's own mnemonic shortcut off.
@@ -42,6 +42,6 @@ private:
     // The radio buttons with the same parent, this one included, in child order.
     QList<TRadioButton*> Siblings() const;
 
-    TColor fontColor_ = clWindowText;
+    TColor fontColor_ = platform::clWindowText;
     bool leftText_ = false;
 };

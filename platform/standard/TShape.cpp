@@ -19,8 +19,8 @@ void TShape::SetPenColor(TColor c) {
 
 void TShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), ColorToRGB(penColor_));
-    p.fillRect(rect().adjusted(1, 1, -1, -1), ColorToRGB(brushColor_));
+    p.fillRect(rect(), platform::ColorToRGB(penColor_));
+    p.fillRect(rect().adjusted(1, 1, -1, -1), platform::ColorToRGB(brushColor_));
 }
 
 void TShape::mousePressEvent(QMouseEvent* e) {

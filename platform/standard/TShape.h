@@ -26,6 +26,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    TColor brushColor_ = clWhite;
-    TColor penColor_ = clBlack;
+    TColor brushColor_ = platform::clWhite;
+    TColor penColor_ = platform::clBlack;
 };

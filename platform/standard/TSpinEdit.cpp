@@ -9,6 +9,6 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
 void TSpinEdit::SetColor(TColor c) {
     color_ = c;
     QPalette p = palette();
-    p.setColor(QPalette::Base, ColorToRGB(c));
+    p.setColor(QPalette::Base, platform::ColorToRGB(c));
     setPalette(p);
 }

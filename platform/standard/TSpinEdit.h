@@ -24,5 +24,5 @@ signals:
     void OnChange();
 
 private:
-    TColor color_ = clWindow;
+    TColor color_ = platform::clWindow;
 };
