@@ -2,6 +2,8 @@
 // Append File; UNCHECK ALL unticks them all and disables it.
 #include "window/KALDENS.h"
 
+#include <vector>
+
 void TMWform::ShowcheckClick(QObject*) {
     FOPEN->setEnabled(true);
     UNCHECK->setChecked(false);
@@ -15,7 +17,12 @@ void TMWform::List5checkClick(QObject* Sender) { ShowcheckClick(Sender); }
 void TMWform::inccheckClick(QObject*) { FOPEN->setEnabled(true); }
 
 void TMWform::UNCHECKClick(QObject*) {
-    for (TCheckBox* box : {Showcheck, List1check, List2check, List3check, List4check, List5check, inccheck, inclog})
+    std::vector<TCheckBox*> boxes;
+    for (const ItemList& l : lists_)
+        if (l.targetBox)
+            boxes.push_back(l.targetBox);
+    boxes.insert(boxes.end(), {inccheck, inclog});
+    for (TCheckBox* box : boxes)
         box->setChecked(false);
     FOPEN->setEnabled(false);
 }

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 // A single-border window's frame on each side; with the 1071-pixel client
 // area the outer width is 1077.
@@ -165,7 +167,8 @@ void TMWform::createComponents() {
     TSHOW->SetItems(ReadResourceLines(QStringLiteral(":/media/times.txt")));
     TSHOW->SetText(QStringLiteral("TIMES"));
 
-    auto menu = [this](const char* name, std::initializer_list<std::pair<const char*, const char*>> entries) {
+    using Entries = std::vector<std::pair<const char*, const char*>>;  // object name, caption
+    auto menu = [this](const char* name, const Entries& entries) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(name));
         for (const auto& [entryName, caption] : entries) {
@@ -177,23 +180,15 @@ void TMWform::createComponents() {
     const char* delSel = "Delete Selected Item(s)";
     const char* delAll = "Delete All Items";
     const char* sort = "Sort Items";
-    pop1 = menu("pop1", {{"DeleteSelection1", delSel}, {"DeleteAllItems1", delAll}});
-    POP2 = menu("POP2", {{"Delete1", delSel}, {"DeleteAll1", delAll}, {"SortItems4", sort}});
-    POP3LB1 = menu("POP3LB1", {{"SELECTION1", delSel}, {"DeleteAllItems2", delAll}, {"SortItems3", sort}});
-    Pop4LB2 = menu("Pop4LB2", {{"DeleteSelection2", delSel}, {"DeleteAllItems3", delAll}, {"SortItems2", sort}});
-    pop5lb3 = menu("pop5lb3", {{"DeleteSelection3", delSel}, {"DeleteAllItems4", delAll}, {"SortItems5", sort}});
-    pop6lb4 = menu("pop6lb4", {{"DeleteSelection4", delSel}, {"DeleteAllItems5", delAll}, {"SortItems6", sort}});
-    pop7lb5 = menu("pop7lb5", {{"DeleteSelection5", delSel}, {"DeleteAllItems6", delAll}, {"SortItems7", sort}});
+    for (const ItemList& l : lists_) {
+        Entries entries{{l.deleteSelection.name, delSel}, {l.deleteAll.name, delAll}};
+        if (l.sort.name)
+            entries.emplace_back(l.sort.name, sort);
+        this->*l.menu = menu(l.menuName, entries);
+        l.list->SetPopupMenu(this->*l.menu);
+    }
     PopSEARCH = menu("PopSEARCH", {{"CopySelection1", "Copy Selection"}, {"SortItems1", sort}, {"Editor1", "Editor"}});
     POPFILES = menu("POPFILES", {{"DeleteSelection6", delSel}, {"DeleteAllItems7", delAll}});
-
-    Listshow->SetPopupMenu(pop1);
-    Listinclude->SetPopupMenu(POP2);
-    LB1->SetPopupMenu(POP3LB1);
-    LB2->SetPopupMenu(Pop4LB2);
-    LB3->SetPopupMenu(pop5lb3);
-    LB4->SetPopupMenu(pop6lb4);
-    LB5->SetPopupMenu(pop7lb5);
     SCHLST->SetPopupMenu(PopSEARCH);
     LISTFILES->SetPopupMenu(POPFILES);
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <future>
+#include <vector>
 
 using platform::Guard;
 
@@ -47,6 +48,7 @@ QStringList AllDataFileNames() {
 TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     ::MWform = this;
     setupUi(this);
+    makeListTable();
     // The buttons take their state and shades once the form's properties
     // are all in place.
     for (TColorButton* button : findChildren<TColorButton*>())
@@ -103,9 +105,9 @@ void TMWform::FormCreate(QObject* Sender) {
                                    [] { return data::ReadPasswordFile(QString::fromLatin1(data::PasswordFileName)); });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
-    std::future<QStringList> itemLists[7];
-    for (int i = 0; i < 7; ++i)
-        itemLists[i] = listFile(data::ListFileNames[i]);
+    std::future<QStringList> itemLists[ItemListCount];
+    for (const ItemList& l : lists_)
+        itemLists[l.page] = listFile(l.fileName);
     auto logFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
                               [] { return data::ReadTextFile(QString::fromLatin1(data::LogFileName)); });
     auto recentFiles = listFile(data::RecentFilesFileName);
@@ -136,11 +138,10 @@ void TMWform::FormCreate(QObject* Sender) {
     FNOM->SetCaption(Listshow->font().family().toUpper());
     Guard([&] { FIXERClick(Sender); });
 
-    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
-    for (int i = 0; i < 7; ++i) {
+    for (const ItemList& l : lists_) {
         if (firstRun)
-            lists[i]->Clear();  // the SHOW list's form holds one empty item
-        readFile(data::ListFileNames[i], [&](const QString&) { lists[i]->SetItems(itemLists[i].get()); });
+            l.list->Clear();  // the SHOW list's form holds one empty item
+        readFile(l.fileName, [&](const QString&) { l.list->SetItems(itemLists[l.page].get()); });
     }
     readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetText(logFile.get()); });
     readFile(data::RecentFilesFileName, [&](const QString&) { LISTFILES->SetItems(recentFiles.get()); });
@@ -189,21 +190,28 @@ void TMWform::applySettings() {
     line(data::ListTextSizeLine, [&](const QString& s) { SPINE->SetValue(data::SettingsInt(s)); });
     line(data::LogTextSizeLine, [&](const QString& s) { SPINE1->SetValue(data::SettingsInt(s)); });
     line(data::ReminderLine, [&](const QString& s) { JOTTER->SetText(s); });
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    for (int i = 0; i < 5; ++i)
-        line(data::ListName1Line + i, [&](const QString& s) { names[i]->SetText(s); });
+    for (const ItemList& l : lists_)
+        if (l.nameEdit)
+            line(l.nameLine, [&](const QString& s) { l.nameEdit->SetText(s); });
     line(data::FontNameLine, [&](const QString& s) { Label6->SetCaption(s); });
     line(data::ListColorLine, [&](const QString& s) { Listshow->SetColor(data::SettingsInt(s)); });
     line(data::ListTextColorLine, [&](const QString& s) { Listshow->SetFontColor(data::SettingsInt(s)); });
 
-    TListBox* const others[] = {Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES};
+    std::vector<TListBox*> others;
+    for (const ItemList& l : lists_)
+        if (l.list != Listshow)
+            others.push_back(l.list);
+    others.insert(others.end(), {SCHLST, LISTFILES});
     for (TListBox* list : others) {
         list->SetColor(Listshow->Color());
         list->SetFontColor(Listshow->FontColor());
     }
     const QString fontName = Label6->Caption();
     if (!fontName.isEmpty()) {
-        QWidget* const fonted[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES, MEMOLOG};
+        std::vector<QWidget*> fonted;
+        for (const ItemList& l : lists_)
+            fonted.push_back(l.list);
+        fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
         for (QWidget* w : fonted) {
             QFont f = w->font();
             f.setFamily(fontName);
@@ -288,9 +296,8 @@ void TMWform::writeDataFiles() {
         });
     };
 
-    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
-    for (int i = 0; i < 7; ++i)
-        write(data::ListFileNames[i], [&](const QString& path) { data::WriteListFile(path, lists[i]->Items()); });
+    for (const ItemList& l : lists_)
+        write(l.fileName, [&](const QString& path) { data::WriteListFile(path, l.list->Items()); });
     write(data::LogFileName, [&](const QString& path) { data::WriteTextFile(path, MEMOLOG->Text()); });
     write(data::RecentFilesFileName, [&](const QString& path) { data::WriteListFile(path, LISTFILES->Items()); });
 
@@ -299,9 +306,9 @@ void TMWform::writeDataFiles() {
     SetSettingsLine(keep, data::ListTextSizeLine, data::IntToStr(SPINE->Value()));
     SetSettingsLine(keep, data::LogTextSizeLine, data::IntToStr(SPINE1->Value()));
     SetSettingsLine(keep, data::ReminderLine, JOTTER->Text());
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    for (int i = 0; i < 5; ++i)
-        SetSettingsLine(keep, data::ListName1Line + i, names[i]->Text());
+    for (const ItemList& l : lists_)
+        if (l.nameEdit)
+            SetSettingsLine(keep, l.nameLine, l.nameEdit->Text());
     SetSettingsLine(keep, data::FontNameLine, Label6->Caption());
     SetSettingsLine(keep, data::ListColorLine, data::IntToStr(Listshow->Color()));
     SetSettingsLine(keep, data::ListTextColorLine, data::IntToStr(Listshow->FontColor()));

@@ -9,16 +9,7 @@
 int TMWform::PageIndex() const { return Pager->ActivePageIndex(); }
 
 TListBox* TMWform::ListForPage(int page) const {
-    switch (page) {
-    case 0: return Listshow;
-    case 1: return Listinclude;
-    case 2: return LB1;
-    case 3: return LB2;
-    case 4: return LB3;
-    case 5: return LB4;
-    case 6: return LB5;
-    default: return nullptr;
-    }
+    return page >= 0 && page < ItemListCount ? lists_[page].list : nullptr;
 }
 
 void TMWform::PagerChange(QObject*) {

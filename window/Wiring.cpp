@@ -53,59 +53,24 @@ void TMWform::wireHandlers() {
 
     // The seven item lists. A click reaches its handler only while the list
     // is armed (routing disarms it, a page change by tab arms it again).
-    struct ListHandlers {
-        TListBox* list;
-        int page;
-        void (TMWform::*click)(QObject*);
-        void (TMWform::*keyDown)(QObject*, int&, Qt::KeyboardModifiers);
-        void (TMWform::*dragOver)(QObject*, QObject*, int, int, int, bool&);
-        void (TMWform::*dragDrop)(QObject*, QObject*, int, int);
-    };
-    const ListHandlers lists[] = {
-        {Listshow, 0, &TMWform::ListshowClick, &TMWform::ListshowKeyDown, &TMWform::ListshowDragOver,
-         &TMWform::ListshowDragDrop},
-        {Listinclude, 1, &TMWform::ListincludeClick, &TMWform::ListincludeKeyDown, &TMWform::ListincludeDragOver,
-         &TMWform::ListincludeDragDrop},
-        {LB1, 2, &TMWform::LB1Click, &TMWform::LB1KeyDown, &TMWform::LB1DragOver, &TMWform::LB1DragDrop},
-        {LB2, 3, &TMWform::LB2Click, &TMWform::LB2KeyDown, &TMWform::LB2DragOver, &TMWform::LB2DragDrop},
-        {LB3, 4, &TMWform::LB3Click, &TMWform::LB3KeyDown, &TMWform::LB3DragOver, &TMWform::LB3DragDrop},
-        {LB4, 5, &TMWform::LB4Click, &TMWform::LB4KeyDown, &TMWform::LB4DragOver, &TMWform::LB4DragDrop},
-        {LB5, 6, &TMWform::LB5Click, &TMWform::LB5KeyDown, &TMWform::LB5DragOver, &TMWform::LB5DragDrop},
-    };
-    for (const ListHandlers& h : lists) {
-        const auto click = h.click;
-        const int page = h.page;
-        On(this, h.list, &TListBox::OnClick, [click, page](TMWform* f, QObject* s) {
+    for (const ItemList& l : lists_) {
+        const auto click = l.click;
+        const int page = l.page;
+        On(this, l.list, &TListBox::OnClick, [click, page](TMWform* f, QObject* s) {
             if (f->ClickArmed(page))
                 (f->*click)(s);
         });
-        On(this, h.list, &TListBox::OnKeyDown, h.keyDown);
-        On(this, h.list, &TListBox::OnDragOver, h.dragOver);
-        On(this, h.list, &TListBox::OnDragDrop, h.dragDrop);
+        On(this, l.list, &TListBox::OnKeyDown, l.keyDown);
+        On(this, l.list, &TListBox::OnDragOver, l.dragOver);
+        On(this, l.list, &TListBox::OnDragDrop, l.dragDrop);
     }
     On(this, Listshow, &TListBox::OnDblClick, &TMWform::ListshowDblClick);
 
     // Pop-up menus of the item lists
-    OnMenu(this, pop1, "DeleteSelection1", &TMWform::DeleteSelection1Click);
-    OnMenu(this, pop1, "DeleteAllItems1", &TMWform::DeleteAllItems1Click);
-    OnMenu(this, POP2, "Delete1", &TMWform::Delete1Click);
-    OnMenu(this, POP2, "DeleteAll1", &TMWform::DeleteAll1Click);
-    OnMenu(this, POP2, "SortItems4", &TMWform::SortItems4Click);
-    OnMenu(this, POP3LB1, "SELECTION1", &TMWform::SELECTION1Click);
-    OnMenu(this, POP3LB1, "DeleteAllItems2", &TMWform::DeleteAllItems2Click);
-    OnMenu(this, POP3LB1, "SortItems3", &TMWform::SortItems3Click);
-    OnMenu(this, Pop4LB2, "DeleteSelection2", &TMWform::DeleteSelection2Click);
-    OnMenu(this, Pop4LB2, "DeleteAllItems3", &TMWform::DeleteAllItems3Click);
-    OnMenu(this, Pop4LB2, "SortItems2", &TMWform::SortItems2Click);
-    OnMenu(this, pop5lb3, "DeleteSelection3", &TMWform::DeleteSelection3Click);
-    OnMenu(this, pop5lb3, "DeleteAllItems4", &TMWform::DeleteAllItems4Click);
-    OnMenu(this, pop5lb3, "SortItems5", &TMWform::SortItems5Click);
-    OnMenu(this, pop6lb4, "DeleteSelection4", &TMWform::DeleteSelection4Click);
-    OnMenu(this, pop6lb4, "DeleteAllItems5", &TMWform::DeleteAllItems5Click);
-    OnMenu(this, pop6lb4, "SortItems6", &TMWform::SortItems6Click);
-    OnMenu(this, pop7lb5, "DeleteSelection5", &TMWform::DeleteSelection5Click);
-    OnMenu(this, pop7lb5, "DeleteAllItems6", &TMWform::DeleteAllItems6Click);
-    OnMenu(this, pop7lb5, "SortItems7", &TMWform::SortItems7Click);
+    for (const ItemList& l : lists_)
+        for (const MenuEntry& e : {l.deleteSelection, l.deleteAll, l.sort})
+            if (e.name)
+                OnMenu(this, this->*l.menu, e.name, e.handler);
 
     // Item editor
     On(this, STAT, &TLabel::OnDblClick, &TMWform::STATDblClick);
