@@ -2,6 +2,8 @@
 // and the text sizes of the lists and the log.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 #include <vector>
 
 void TMWform::FIXERClick(QObject*) {
@@ -31,4 +33,11 @@ void TMWform::SPINE1Change(QObject*) {
     QFont f = MEMOLOG->font();
     f.setPointSize(SPINE1->Value());
     MEMOLOG->setFont(f);
+}
+
+void TMWform::wireConfigure() {
+    using namespace wiring;
+    On(this, FIXER, &TColorButton::OnClick, &TMWform::FIXERClick);
+    On(this, SPINE, &TSpinEdit::OnChange, &TMWform::SPINEChange);
+    On(this, SPINE1, &TSpinEdit::OnChange, &TMWform::SPINE1Change);
 }

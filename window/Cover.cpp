@@ -2,6 +2,8 @@
 // three diamonds and the Caps Lock hints.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 #include "platform/services/Accelerators.h"
 #include "platform/services/Hints.h"
 #include "platform/services/Keyboard.h"
@@ -88,4 +90,14 @@ void TMWform::promptMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
 void TMWform::passholdMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
     platform::SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
                                              : QStringLiteral("Set Password here  Caps Lock is Off"));
+}
+
+void TMWform::wireCover() {
+    using namespace wiring;
+    OnTimer(this, Timer2, &TMWform::Timer2Timer);
+    OnTimer(this, rtimer, &TMWform::rtimerTimer);
+    On(this, permit, &TColorButton::OnClick, &TMWform::permitClick);
+    On(this, conceal, &TColorButton::OnClick, &TMWform::concealClick);
+    On(this, prompt, &TEdit::OnMouseMove, &TMWform::promptMouseMove);
+    On(this, passhold, &TEdit::OnMouseMove, &TMWform::passholdMouseMove);
 }

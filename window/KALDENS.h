@@ -13,7 +13,9 @@
 //   Cover.cpp       the cover panel and the password
 //   Boxes.cpp       the INCLUDE page's target boxes
 //   Configure.cpp   list names and text sizes
-//   Wiring.cpp      which control event runs which handler
+// Each area connects its controls' events to its handlers in a wiring
+// function of its own (wireNavigation and so on, with the helpers of
+// window/Wiring.h); the constructor calls them.
 // The file formats, the log line and the other code without widgets are in
 // window/data/.
 #include "platform/core/DateFormat.h"
@@ -231,7 +233,16 @@ protected:
 private:
     void makeListTable();
     void createComponents();
-    void wireHandlers();
+    // Each area connects its controls' events to its handlers.
+    void wireLayout();      // Layout.cpp
+    void wireNavigation();  // Navigation.cpp
+    void wireRouting();     // Routing.cpp
+    void wireListKeys();    // ListKeys.cpp
+    void wireDragDrop();    // DragDrop.cpp
+    void wireItemEditor();  // ItemEditor.cpp
+    void wireBoxes();       // Boxes.cpp
+    void wireConfigure();   // Configure.cpp
+    void wireCover();       // Cover.cpp
     void routeClick(int listPage);
     void dropOnList(TListBox* list, int x, int y);
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);

@@ -2,6 +2,8 @@
 // and its non-visual components.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 #include "platform/services/Sound.h"
 #include "platform/dialogs/TColorDialog.h"
 #include "platform/dialogs/TFindDialog.h"
@@ -191,4 +193,14 @@ void TMWform::createComponents() {
     POPFILES = menu("POPFILES", {{"DeleteSelection6", delSel}, {"DeleteAllItems7", delAll}});
     SCHLST->SetPopupMenu(PopSEARCH);
     LISTFILES->SetPopupMenu(POPFILES);
+}
+
+void TMWform::wireLayout() {
+    // The painter is the tab strip's: the tab is drawn before the signal returns.
+    connect(
+        Pager, &TPageControl::OnDrawTab, this,
+        [this](QPainter& canvas, int index, const QRect& rect, bool active) {
+            platform::Guard([&] { PagerDrawTab(canvas, index, rect, active); });
+        },
+        Qt::DirectConnection);
 }

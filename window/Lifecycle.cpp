@@ -59,7 +59,15 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setFixedSize(1071, 707);
     setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
     createComponents();
-    wireHandlers();
+    wireLayout();
+    wireNavigation();
+    wireRouting();
+    wireListKeys();
+    wireDragDrop();
+    wireItemEditor();
+    wireBoxes();
+    wireConfigure();
+    wireCover();
     // The window's accelerators: the cover shuts out those of the pages.
     platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });

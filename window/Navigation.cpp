@@ -1,6 +1,8 @@
 // Page changes by tab, the Home button, the clock and the SOUND box.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 #include "platform/services/Hints.h"
 #include "platform/core/DateFormat.h"
 
@@ -71,4 +73,15 @@ void TMWform::Timer1Timer(QObject*) {
 void TMWform::SOUNDClick(QObject*) {
     // Under the cover the pages take no focus, so it stays where it is.
     Listshow->setFocus();
+}
+
+void TMWform::wireNavigation() {
+    using namespace wiring;
+    OnTimer(this, Timer1, &TMWform::Timer1Timer);
+    On(this, Pager, &TPageControl::OnChange, &TMWform::PagerChange);
+    On(this, BAK, &TColorButton::OnClick, &TMWform::BAKClick);
+    On(this, SOUND, &TCheckBox::OnClick, &TMWform::SOUNDClick);
+    On(this, bottshape, &TShape::OnMouseUp,
+       [](TMWform* f, QObject* s, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { f->bottshapeMouseUp(s); });
+    On(this, Listshow, &TListBox::OnDblClick, &TMWform::ListshowDblClick);
 }

@@ -3,6 +3,8 @@
 // (and the log) whose box is ticked on the clicked list's page.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 #include "platform/core/DateFormat.h"
 #include "window/data/LogLine.h"
 
@@ -97,4 +99,17 @@ void TMWform::AppendLogLine(const QString& item) {
                             ? line + QStringLiteral("\r\n")
                             : QStringLiteral("\r\n") + line);
     MEMOLOG->ScrollCaretIntoView();
+}
+
+void TMWform::wireRouting() {
+    // A click reaches its handler only while the list is armed (routing
+    // disarms it, a page change by tab arms it again).
+    for (const ItemList& l : lists_) {
+        const auto click = l.click;
+        const int page = l.page;
+        wiring::On(this, l.list, &TListBox::OnClick, [click, page](TMWform* f, QObject* s) {
+            if (f->ClickArmed(page))
+                (f->*click)(s);
+        });
+    }
 }
