@@ -52,8 +52,8 @@ QString item(Sequence& seq, int number) {
     return s + QStringLiteral(" #%1").arg(number, 6, 10, QLatin1Char('0'));
 }
 
-QString in(const QString& folder, const char* name) {
-    return QDir(folder).filePath(QString::fromLatin1(name));
+QString in(const QString& folder, QLatin1StringView name) {
+    return QDir(folder).filePath(name);
 }
 
 platform::DateSettings englishSettings() {

@@ -549,7 +549,7 @@ private slots:
         size.recentFiles = 20;
         WriteHeavyDataSet(folder, size);
         const QDir d(folder);
-        auto at = [&](const char* n) { return d.filePath(QString::fromLatin1(n)); };
+        auto at = [&](QLatin1StringView n) { return d.filePath(n); };
 
         for (int i = 0; i < 7; ++i) {
             const QStringList items = ReadListFile(at(ListFileNames[i]));

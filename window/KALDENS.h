@@ -21,6 +21,7 @@
 #include "platform/core/DateFormat.h"
 #include "ui_KALDENS.h"
 
+#include <QLatin1StringView>
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -50,7 +51,7 @@ public:
     struct ItemList {
         TListBox* list = nullptr;
         int page = 0;                     // its page on the tab strip, 0 to 6
-        const char* fileName = nullptr;   // its data file
+        QLatin1StringView fileName;        // its data file
         QMenu* TMWform::*menu = nullptr;  // the window's field of its pop-up menu
         const char* menuName = nullptr;
         MenuEntry deleteSelection, deleteAll, sort;

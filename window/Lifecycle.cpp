@@ -38,7 +38,7 @@ QStringList DesignSettings() {
 QStringList AllDataFileNames() {
     QStringList names;
     names << data::PasswordFileName << data::MarkListFileName << data::SettingsFileName;
-    for (const char* name : data::ListFileNames)
+    for (QLatin1StringView name : data::ListFileNames)
         names << name;
     return names;
 }
@@ -105,19 +105,19 @@ void TMWform::FormCreate(QObject* Sender) {
     // Every file is read and decoded on a thread of its own while creation
     // goes on; its contents (or its error) are taken below at the step that
     // reads it, so the controls fill and the messages come in file order.
-    auto listFile = [&](const char* name) {
+    auto listFile = [&](QLatin1StringView name) {
         return std::async(firstRun ? std::launch::deferred : std::launch::async,
-                          [n = QString::fromLatin1(name)] { return data::ReadListFile(n); });
+                          [n = QString(name)] { return data::ReadListFile(n); });
     };
     auto passwordFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
-                                   [] { return data::ReadPasswordFile(QString::fromLatin1(data::PasswordFileName)); });
+                                   [] { return data::ReadPasswordFile(QString(data::PasswordFileName)); });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
     std::future<QStringList> itemLists[ItemListCount];
     for (const ItemList& l : lists_)
         itemLists[l.page] = listFile(l.fileName);
     auto logFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
-                              [] { return data::ReadTextFile(QString::fromLatin1(data::LogFileName)); });
+                              [] { return data::ReadTextFile(QString(data::LogFileName)); });
     auto recentFiles = listFile(data::RecentFilesFileName);
 
     data::PasswordFile password;
