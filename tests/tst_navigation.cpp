@@ -336,15 +336,18 @@ private slots:
         // Later changes of the locale do not reach the board.
         QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
         QCOMPARE(platform::ClockCaption(now, b.w->Dates), caption);
-        QCOMPARE(b.w->DayNames[2], QStringLiteral("Monday"));
 
+        // The clock shows the time in the formats of creation, not in those
+        // of the locale in force now, which read differently.
+        const auto created = platform::DateSettings::FromLocale(QLocale(locale));
+        const auto later = platform::DateSettings::FromLocale(QLocale(QStringLiteral("fr_FR")));
         const QDateTime before = QDateTime::currentDateTime();
         b.w->Timer1Timer(b.w->Timer1);
         const QDateTime after = QDateTime::currentDateTime();
         const QString shown = b.w->newans->Caption();
-        QVERIFY2(shown == platform::ClockCaption(before, b.w->Dates) ||
-                     shown == platform::ClockCaption(after, b.w->Dates),
+        QVERIFY2(shown == platform::ClockCaption(before, created) || shown == platform::ClockCaption(after, created),
                  qPrintable(shown));
+        QVERIFY(shown != platform::ClockCaption(before, later) && shown != platform::ClockCaption(after, later));
     }
 
     // The clock's panel repaints when the shown second changes, and ticks

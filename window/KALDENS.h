@@ -220,7 +220,6 @@ public:
     QMenu* POPFILES = nullptr;
 
     // ---- Private fields of the window
-    QString DayNames[8];      // 1 = Sunday ... 7 = Saturday
     QString ProgramFolder;    // set at destruction
     platform::DateSettings Dates;  // the date and time formats fixed at creation
 
@@ -254,6 +253,7 @@ private:
     void applySettings();
     void writeDataFiles();
     void coverPages(bool covered);
+    void firstActivation();
 
     ItemListTable lists_;
     std::array<bool, ItemListCount> clickArmed_{true, true, true, true, true, true, true};
@@ -264,6 +264,3 @@ private:
     bool activated_ = false;
     bool destroyed_ = false;
 };
-
-// The one window of the program (valid from the start of its creation).
-extern TMWform* MWform;

@@ -19,8 +19,6 @@
 
 using platform::Guard;
 
-TMWform* MWform = nullptr;
-
 namespace {
 
 // The settings lines of the form description: what a first run, or a
@@ -46,7 +44,6 @@ QStringList AllDataFileNames() {
 } // namespace
 
 TMWform::TMWform(QWidget* parent) : QWidget(parent) {
-    ::MWform = this;
     setupUi(this);
     makeListTable();
     // The buttons take their state and shades once the form's properties
@@ -75,8 +72,6 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
 
 TMWform::~TMWform() {
     Destroy();
-    if (::MWform == this)
-        ::MWform = nullptr;
 }
 
 void TMWform::Destroy() {
@@ -157,8 +152,6 @@ void TMWform::FormCreate(QObject* Sender) {
     // The formats hold for the whole run, whatever the system does meanwhile.
     Dates = platform::DateSettings::FromLocale();
 
-    for (int i = 1; i <= 7; ++i)
-        DayNames[i] = QString::fromLatin1(platform::DayNames[i]);
     // The hint pause of 10 ms is the application's (platform/services/Startup.cpp).
     Pager->SetOwnerDraw(true);
 
@@ -238,18 +231,21 @@ void TMWform::showEvent(QShowEvent* e) {
     Guard([this] { FormShow(this); });
     // The window comes up as the active one; its first activation follows.
     activateWindow();
-    QTimer::singleShot(0, this, [this] {
-        if (!activated_)
-            changeEvent(nullptr);
-    });
+    // Where the system does not report the activation, it is taken as done.
+    QTimer::singleShot(0, this, [this] { firstActivation(); });
 }
 
 void TMWform::changeEvent(QEvent* e) {
-    if (e)
-        QWidget::changeEvent(e);
-    // Activation is reported once: the first time the window becomes active.
-    // Focus coming back from a dialog or another program runs nothing.
-    if (activated_ || !shown_ || (e && e->type() != QEvent::ActivationChange))
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange)
+        firstActivation();
+}
+
+// Activation is reported once: the first time the window becomes active after
+// it was shown. Focus coming back from a dialog or another program runs
+// nothing.
+void TMWform::firstActivation() {
+    if (activated_ || !shown_)
         return;
     activated_ = true;
     Guard([this] { FormActivate(this); });

@@ -94,10 +94,7 @@ void TMWform::routeClick(int listPage) {
 void TMWform::AppendLogLine(const QString& item) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = data::LogLine(now.date(), now.time(), item, Dates);
-    // The text grows at its end only; a log of any length is never rebuilt.
-    MEMOLOG->AppendText(MEMOLOG->EndsWithLineBreak() || MEMOLOG->GetTextLen() == 0
-                            ? line + QStringLiteral("\r\n")
-                            : QStringLiteral("\r\n") + line);
+    MEMOLOG->AppendText(data::LogAddition(line, MEMOLOG->EndsWithLineBreak() || MEMOLOG->GetTextLen() == 0));
     MEMOLOG->ScrollCaretIntoView();
 }
 

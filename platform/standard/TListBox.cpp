@@ -295,15 +295,19 @@ void TListBox::SetMultiSelect(bool on) {
 // ---------------------------------------------------------------------------
 // Geometry
 
-void TListBox::PrepareLayout() const {
+// A list on a page that was never shown has not laid out its viewport yet.
+void TListBox::SendPendingResize() const {
     auto* self = const_cast<TListBox*>(this);
-    // A list on a page that was never shown has not laid out its viewport yet.
     if (self->testAttribute(Qt::WA_PendingResizeEvent)) {
         QResizeEvent e(size(), QSize());
         QCoreApplication::sendEvent(self, &e);
         self->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
-    self->executeDelayedItemsLayout();
+}
+
+void TListBox::PrepareLayout() const {
+    SendPendingResize();
+    const_cast<TListBox*>(this)->executeDelayedItemsLayout();
 }
 
 int TListBox::RowHeightAndTop(int* firstTop) const {
@@ -321,12 +325,7 @@ int TListBox::VisibleRows() const {
 }
 
 int TListBox::EstimatedVisibleRows() const {
-    auto* self = const_cast<TListBox*>(this);
-    if (self->testAttribute(Qt::WA_PendingResizeEvent)) {
-        QResizeEvent e(size(), QSize());
-        QCoreApplication::sendEvent(self, &e);
-        self->setAttribute(Qt::WA_PendingResizeEvent, false);
-    }
+    SendPendingResize();
     const int h = count() > 0 ? std::max(1, sizeHintForRow(0)) : 1;
     return std::max(1, viewport()->height() / h);
 }

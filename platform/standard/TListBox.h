@@ -127,6 +127,7 @@ private:
     void PressSelect(int row, Qt::KeyboardModifiers mods);
     bool Navigate(QKeyEvent* e);
     void EnsureCurrent();
+    void SendPendingResize() const;
     void PrepareLayout() const;
     // A list that is not shown keeps the top index it is asked for and takes
     // it when shown: a long list is laid out once then, not at every change

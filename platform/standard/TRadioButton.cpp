@@ -1,14 +1,8 @@
 #include "platform/standard/TRadioButton.h"
 
-#include "platform/standard/CaptionedButton.h"
-
-#include <QEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+TRadioButton::TRadioButton(QWidget* parent) : TCaptionedButton(RadioButtonParts, parent) {
     // Qt's own exclusivity reaches into nested containers; ours is the radio
     // buttons with the same parent only.
     setAutoExclusive(false);
@@ -22,30 +16,9 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
     });
 }
 
-void TRadioButton::SetCaption(const QString& v) {
-    if (v != text())
-        setText(v);
-    setShortcut(QKeySequence());
-}
-
-void TRadioButton::SetFontColor(TColor v) {
-    if (v == fontColor_)
-        return;
-    fontColor_ = v;
-    update();
-}
-
-void TRadioButton::SetLeftText(bool v) {
-    if (v == leftText_)
-        return;
-    leftText_ = v;
-    update();
-}
-
 bool TRadioButton::AnswerAccelerator(QChar k) {
-    if (!platform::IsAccel(k, text()) || !isEnabled() || !isVisibleTo(window()))
+    if (!TakesAccelerator(k))
         return false;
-    setFocus(Qt::ShortcutFocusReason);
     setChecked(true);
     return true;
 }
@@ -82,21 +55,4 @@ void TRadioButton::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
-}
-
-bool TRadioButton::event(QEvent* e) {
-    if (e->type() == QEvent::Polish && !shortcut().isEmpty())
-        setShortcut(QKeySequence());
-    return QRadioButton::event(e);
-}
-
-void TRadioButton::paintEvent(QPaintEvent*) {
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    PaintCaptionedButton(this, opt, fontColor_, leftText_, RadioButtonParts);
-}
-
-bool TRadioButton::hitButton(const QPoint& pos) const {
-    // The whole control answers a click, not only the box and the caption.
-    return rect().contains(pos);
 }
