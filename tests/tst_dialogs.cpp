@@ -2,7 +2,7 @@
 // dialog with its confirmation events and directory rule, and the colour
 // dialog. Where the window relies on what a person does, a stand-in answers;
 // one run each also drives Qt's real dialogs with key events.
-#include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "platform/services/SystemColors.h"
 #include "platform/dialogs/TColorDialog.h"
@@ -46,15 +46,6 @@ struct FindFixture {
         QTest::keyClicks(edit(), text);
     }
 };
-
-// Installs a stand-in for the person for as long as it lives.
-template <class Dialog>
-struct ScopedAnswerer {
-    explicit ScopedAnswerer(typename Dialog::Answerer a) { Dialog::SetAnswerer(std::move(a)); }
-    ~ScopedAnswerer() { Dialog::SetAnswerer({}); }
-};
-using OpenAnswerer = ScopedAnswerer<TOpenDialog>;
-using ColorAnswerer = ScopedAnswerer<TColorDialog>;
 
 // Records the open dialog's events in order, with the name seen at each
 // confirmation; refuses the first `refusals` confirmations.
