@@ -47,7 +47,7 @@ QString item(Sequence& seq, int number) {
     while (s.size() < 30 + seq.below(5)) {
         if (!s.isEmpty())
             s += QLatin1Char(' ');
-        s += QString::fromUtf8(kWords[seq.below(int(kWords.size()))]);
+        s += QString::fromUtf8(kWords[std::size_t(seq.below(int(kWords.size())))]);
     }
     return s + QStringLiteral(" #%1").arg(number, 6, 10, QLatin1Char('0'));
 }

@@ -75,7 +75,7 @@ void row(const QString& folder, QLatin1StringView name, Form form, int rounds) {
         }
     });
     if (rawRead(copy) != bytes)
-        qFatal("%s did not come back byte for byte", name);
+        qFatal("%s did not come back byte for byte", qPrintable(QString(name)));
     const double writeRaw = bestMs(rounds, [&] { rawWrite(copy, bytes); });
     QFile::remove(copy);
 

@@ -257,8 +257,8 @@ inline QList<PageAccelerator> PageAccelerators() {
         QString caption;
         if (auto* b = qobject_cast<TColorButton*>(c))
             caption = b->Caption();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            caption = b->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(c))
+            caption = button->text();
         const QChar key = platform::HotKey(caption);
         if (key.isNull())
             continue;

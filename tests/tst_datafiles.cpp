@@ -20,9 +20,9 @@ using namespace data;
 namespace {
 
 // Byte strings with NULs and high bytes in them.
-template <qsizetype N>
+template <std::size_t N>
 QByteArray B(const char (&s)[N]) {
-    return QByteArray(s, N - 1);
+    return QByteArray(s, qsizetype(N - 1));
 }
 
 QByteArray fileBytes(const QString& name) {

@@ -113,7 +113,7 @@ public:
     void LB4Click(QObject* Sender);
     void LB5Click(QObject* Sender);
     void AppendLogLine(const QString& item);
-    bool ClickArmed(int listPage) const { return clickArmed_[listPage]; }
+    bool ClickArmed(int listPage) const { return clickArmed_[std::size_t(listPage)]; }
 
     // ---- List keys, deleting, sorting
     void ListshowKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);

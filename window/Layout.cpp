@@ -169,8 +169,8 @@ void TMWform::createComponents() {
     TSHOW->SetItems(ReadResourceLines(QStringLiteral(":/media/times.txt")));
     TSHOW->SetText(QStringLiteral("TIMES"));
 
-    using Entries = std::vector<std::pair<const char*, const char*>>;  // object name, caption
-    auto menu = [this](const char* name, const Entries& entries) {
+    using MenuEntries = std::vector<std::pair<const char*, const char*>>;  // object name, caption
+    auto menu = [this](const char* name, const MenuEntries& entries) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(name));
         for (const auto& [entryName, caption] : entries) {
@@ -183,7 +183,7 @@ void TMWform::createComponents() {
     const char* delAll = "Delete All Items";
     const char* sort = "Sort Items";
     for (const ItemList& l : lists_) {
-        Entries entries{{l.deleteSelection.name, delSel}, {l.deleteAll.name, delAll}};
+        MenuEntries entries{{l.deleteSelection.name, delSel}, {l.deleteAll.name, delAll}};
         if (l.sort.name)
             entries.emplace_back(l.sort.name, sort);
         this->*l.menu = menu(l.menuName, entries);

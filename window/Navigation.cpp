@@ -11,7 +11,7 @@
 int TMWform::PageIndex() const { return Pager->ActivePageIndex(); }
 
 TListBox* TMWform::ListForPage(int page) const {
-    return page >= 0 && page < ItemListCount ? lists_[page].list : nullptr;
+    return page >= 0 && page < ItemListCount ? lists_[std::size_t(page)].list : nullptr;
 }
 
 void TMWform::PagerChange(QObject*) {
@@ -20,7 +20,7 @@ void TMWform::PagerChange(QObject*) {
     PlayCamera();
 
     if (p <= 6) {
-        clickArmed_[p] = true;
+        clickArmed_[std::size_t(p)] = true;
         CAPSHOW->SetCaption(Pager->TabCaption(p));
         PIMP->setVisible(false);
         platform::SetHint(STAT, QStringLiteral("Double Click to Edit"));

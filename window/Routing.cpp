@@ -64,7 +64,7 @@ void TMWform::routeClick(int listPage) {
         boxes.push_back(box);
         if (box->isChecked()) {
             copy();
-            clickArmed_[listPage] = false;
+            clickArmed_[std::size_t(listPage)] = false;
         }
     };
     auto toInclude = [&] {
@@ -81,7 +81,7 @@ void TMWform::routeClick(int listPage) {
                     l.list->Add(item);
             });
     }
-    const ItemList& from = lists_[listPage];
+    const ItemList& from = lists_[std::size_t(listPage)];
     route(from.toShow, [&] { AddFirst(Listshow, item); });
     route(from.toInclude, toInclude);
     route(from.toLog, [&] { AppendLogLine(item); });

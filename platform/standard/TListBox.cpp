@@ -102,7 +102,7 @@ void TListBox::SetItems(const QStringList& lines) {
     clear();
     if (sorted_) {
         // Equal texts keep their order, as when the lines are added one by one.
-        std::vector<int> order(lines.size());
+        std::vector<int> order(std::size_t(lines.size()));
         std::iota(order.begin(), order.end(), 0);
         if (collator_.locale().language() == QLocale::C) {
             // Sort keys of the C locale do not ignore case: compare directly.
@@ -111,11 +111,11 @@ void TListBox::SetItems(const QStringList& lines) {
             });
         } else {
             std::vector<QCollatorSortKey> keys;
-            keys.reserve(lines.size());
+            keys.reserve(std::size_t(lines.size()));
             for (const QString& s : lines)
                 keys.push_back(collator_.sortKey(s));
             std::stable_sort(order.begin(), order.end(),
-                             [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+                             [&keys](int a, int b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
         }
         QStringList sorted;
         sorted.reserve(lines.size());
