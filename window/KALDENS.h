@@ -228,6 +228,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -254,6 +255,9 @@ private:
     void writeDataFiles();
     void coverPages(bool covered);
     void firstActivation();
+    void centreFrame();
+    void centreFrameOnceKnown();
+    QWidget* focusAfterUncover() const;
 
     ItemListTable lists_;
     std::array<bool, ItemListCount> clickArmed_{true, true, true, true, true, true, true};
@@ -261,6 +265,7 @@ private:
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file
     bool shown_ = false;
+    bool frameCentred_ = false;  // centred with the frame the window manager gave
     bool activated_ = false;
     bool destroyed_ = false;
 };

@@ -226,17 +226,44 @@ void TMWform::showEvent(QShowEvent* e) {
     if (shown_ || e->spontaneous())
         return;
     shown_ = true;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreFrame();
     Guard([this] { FormShow(this); });
     // The window comes up as the active one; its first activation follows.
     activateWindow();
     // Where the system does not report the activation, it is taken as done.
-    QTimer::singleShot(0, this, [this] { firstActivation(); });
+    QTimer::singleShot(0, this, [this] {
+        centreFrameOnceKnown();
+        firstActivation();
+    });
+}
+
+// Centred on the screen as the user sees it: the whole frame, title bar
+// included. A window manager gives the frame only after the window is
+// shown, so the window is centred again, once, when the frame is known.
+void TMWform::centreFrame() {
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect frame = frameGeometry();
+    frameCentred_ = frame.size() != size();
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(s->availableGeometry().center());
+    move(centred.topLeft());
+}
+
+void TMWform::centreFrameOnceKnown() {
+    if (shown_ && !frameCentred_ && frameGeometry().size() != size())
+        centreFrame();
+}
+
+void TMWform::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    centreFrameOnceKnown();
 }
 
 void TMWform::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    centreFrameOnceKnown();
     if (e->type() == QEvent::ActivationChange)
         firstActivation();
 }

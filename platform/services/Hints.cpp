@@ -8,6 +8,8 @@ namespace platform {
 
 namespace {
 
+// The application's style: the hint pause, and "*" for every character of
+// a password field, as the platform's edits show it.
 class HintPauseStyle : public QProxyStyle {
 public:
     HintPauseStyle(QStyle* base, int ms) : QProxyStyle(base), ms_(ms) {}
@@ -17,6 +19,8 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
             return ms_;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 

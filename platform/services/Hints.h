@@ -18,7 +18,9 @@ inline QString Hint(const QWidget* w) {
     return hint;
 }
 
-// Tool tips appear about ms milliseconds after the mouse comes to rest.
+// Tool tips appear about ms milliseconds after the mouse comes to rest. The
+// style installed for it also shows each character of a password field as
+// "*".
 void InstallHintPause(int ms);
 
 } // namespace platform
