@@ -9,10 +9,10 @@
 // On the display the environment gives (scripts/bench.sh: a private X
 // server), or offscreen when there is none.
 #include "ProcessFigures.h"
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "bench/HeavyData.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
-#include "window/data/HeavyData.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,7 +36,7 @@ void RunFor(int ms) {
 }
 
 double IdlePercent(int ms) {
-    RunFor(1000);  // settle first
+    RunFor(1000); // settle first
     const double cpu0 = bench::CpuNs(QStringLiteral("self"));
     QElapsedTimer t;
     t.start();

@@ -11,7 +11,7 @@
 // Needs DISPLAY (scripts/bench.sh runs it under xvfb-run). Each program runs
 // from a copy in its own data folder, so what it writes stays there.
 #include "ProcessFigures.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,10 +40,10 @@ extern char** environ;
 namespace {
 
 struct Figures {
-    double mapMs = 0;     // exec to the first top-level window mapped
-    double rssMb = 0;     // resident memory after settling
-    double idlePct = 0;   // processor time while idle, per cent of one core
-    double closeMs = 0;   // close request to the process's end
+    double mapMs = 0;   // exec to the first top-level window mapped
+    double rssMb = 0;   // resident memory after settling
+    double idlePct = 0; // processor time while idle, per cent of one core
+    double closeMs = 0; // close request to the process's end
 };
 
 class Display {
@@ -140,12 +140,12 @@ Figures Launch(Display& x, const QString& program, const QString& folder, int id
     const auto window = x.WaitForMap(30000);
     f.mapMs = t.nsecsElapsed() / 1e6;
     if (window) {
-        QThread::msleep(3000);  // start-up work after the map settles, the cover's fly-in ends
+        QThread::msleep(3000); // start-up work after the map settles, the cover's fly-in ends
         f.rssMb = bench::ResidentMb(QString::number(pid));
         const double cpu0 = bench::CpuNs(QString::number(pid));
         QElapsedTimer idle;
         idle.start();
-        QThread::msleep(idleMs);
+        QThread::msleep(static_cast<unsigned long>(idleMs));
         f.idlePct = 100.0 * (bench::CpuNs(QString::number(pid)) - cpu0) / double(idle.nsecsElapsed());
         t.restart();
         x.RequestClose(*window);
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
     std::printf("%d runs of each, in turn; idle measured over %d s, medians\n", runs, idleSeconds);
     std::vector<Figures> a, b;
     std::vector<double> mapRatio, rssRatio;
-    Launch(x, boardTypical, typical.path(), 500);  // warm-up: libraries and fonts in the page cache
+    Launch(x, boardTypical, typical.path(), 500); // warm-up: libraries and fonts in the page cache
     Launch(x, bareCopy, floor.path(), 500);
     for (int r = 0; r < runs; ++r) {
         a.push_back(Launch(x, boardTypical, typical.path(), idleSeconds * 1000));

@@ -3,10 +3,10 @@
 // creation to the first idle turn of the event loop, the first visit to the
 // LOG page, and shut-down, beside the time to read or write the same bytes
 // raw. (Resident memory: bench_launch, for the whole process.)
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QDir>
 #include <QElapsedTimer>

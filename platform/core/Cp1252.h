@@ -5,6 +5,7 @@
 // their own value (U+0081 and so on), so every byte has a character and
 // every such character a byte.
 #include <array>
+#include <cstddef>
 
 namespace platform::cp1252 {
 
@@ -16,16 +17,16 @@ inline constexpr std::array<char16_t, 32> HighControls = {
 };
 
 constexpr char16_t CharOf(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte);
+    return byte >= 0x80 && byte < 0xA0 ? HighControls[std::size_t(byte - 0x80)] : char16_t(byte);
 }
 
 // The byte of a UTF-16 unit, or -1 when the code page has none.
 constexpr int ByteOf(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
-    for (int i = 0; i < 32; ++i)
+    for (std::size_t i = 0; i < HighControls.size(); ++i)
         if (HighControls[i] == c)
-            return 0x80 + i;
+            return 0x80 + int(i);
     return -1;
 }
 

@@ -31,10 +31,12 @@ public:
     // its characters.
     bool Narrow() const { return !wide_; }
     QByteArrayView bytes(int row) const {
-        return QByteArrayView(narrow_.constData() + starts_[size_t(row)], starts_[size_t(row) + 1] - starts_[size_t(row)]);
+        return QByteArrayView(narrow_.constData() + starts_[size_t(row)],
+                              starts_[size_t(row) + 1] - starts_[size_t(row)]);
     }
     QStringView chars(int row) const {
-        return QStringView(wideChars_.constData() + starts_[size_t(row)], starts_[size_t(row) + 1] - starts_[size_t(row)]);
+        return QStringView(wideChars_.constData() + starts_[size_t(row)],
+                           starts_[size_t(row) + 1] - starts_[size_t(row)]);
     }
 
     QStringList texts() const {
@@ -47,7 +49,7 @@ public:
 
     void assign(const QStringList& texts) {
         qsizetype total = 0;
-        bool narrow = true;  // one byte a character
+        bool narrow = true; // one byte a character
         for (const QString& t : texts) {
             total += t.size();
             narrow = narrow && Fits(t);
@@ -138,7 +140,7 @@ private:
     bool wide_ = false;
     QByteArray narrow_;
     QString wideChars_;
-    std::vector<qsizetype> starts_{0};  // size() + 1 entries: row i is starts_[i] to starts_[i + 1]
+    std::vector<qsizetype> starts_{0}; // size() + 1 entries: row i is starts_[i] to starts_[i + 1]
 };
 
 } // namespace platform

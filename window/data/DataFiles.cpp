@@ -1,5 +1,6 @@
 #include "window/data/DataFiles.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Errors.h"
 
@@ -23,7 +24,7 @@ constexpr const auto& kHighControls = platform::cp1252::HighControls;
 constexpr std::array<char16_t, 256> makeDecodeTable() {
     std::array<char16_t, 256> t{};
     for (int b = 0; b < 256; ++b)
-        t[b] = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b);
+        t[std::size_t(b)] = b >= 0x80 && b < 0xA0 ? kHighControls[std::size_t(b - 0x80)] : char16_t(b);
     return t;
 }
 constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
@@ -32,7 +33,7 @@ constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
 // code page has none.
 char encodeHigh(char32_t c) {
     for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] == c)
+        if (kHighControls[std::size_t(i)] == c)
             return char(0x80 + i);
     return '?';
 }
