@@ -3,7 +3,9 @@
 // order (letter case ignored, the user's locale), each taking its place when
 // added. OnClick comes when the user picks an entry from the list (also by
 // the arrow keys or the wheel). OnKeyPress sees each character typed into
-// the field before it enters and may change or drop it.
+// the field before it enters and may change or drop it. Entries and the
+// field's text hold only characters the data files can hold; any other
+// becomes '?' as it enters.
 #include "platform/core/TColor.h"
 
 #include <QComboBox>
@@ -39,8 +41,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void guardField();
     int sortedPlace(const QString& text) const;
     void applyColors();
     TColor color_ = clWindow;

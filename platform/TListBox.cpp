@@ -1,6 +1,7 @@
 #include "platform/TListBox.h"
 
 #include "platform/SystemColors.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
 
 #include <QApplication>
@@ -162,7 +163,7 @@ QString TListBox::Item(int i) const {
 void TListBox::SetItem(int i, const QString& text) {
     if (i < 0 || i >= count())
         platform::RaiseListIndex(i);
-    item(i)->setText(text);
+    item(i)->setText(platform::FitCodePage(text));
     selectionModel()->select(Index(i), QItemSelectionModel::Deselect);
 }
 
@@ -175,7 +176,10 @@ QStringList TListBox::Items() const {
     return lines;
 }
 
-void TListBox::SetItems(const QStringList& lines) {
+void TListBox::SetItems(const QStringList& given) {
+    QStringList lines = given;
+    for (QString& line : lines)
+        line = platform::FitCodePage(line);
     clear();
     if (sorted_) {
         // Equal texts keep their order, as when the lines are added one by one.
@@ -219,7 +223,8 @@ int TListBox::SortedPlace(const QString& text) const {
     return lo;
 }
 
-int TListBox::Add(const QString& text) {
+int TListBox::Add(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     const int at = sorted_ ? SortedPlace(text) : count();
     insertItem(at, text);
     EnsureCurrent();
@@ -231,7 +236,7 @@ void TListBox::Insert(int i, const QString& text) {
         i = count();
     if (i < 0 || i > count())
         throw platform::EPlatformError(QStringLiteral("Unable to insert a line"));
-    insertItem(i, text);
+    insertItem(i, platform::FitCodePage(text));
     EnsureCurrent();
 }
 
