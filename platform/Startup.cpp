@@ -1,5 +1,6 @@
 #include "platform/Startup.h"
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 
@@ -29,7 +30,7 @@ void QuitOnSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte;
         [[maybe_unused]] ssize_t n = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        RequestStop();
     });
     struct sigaction sa = {};
     sa.sa_handler = OnSignal;
@@ -47,7 +48,7 @@ void InitializeBoardApplication() {
     InstallKeyboardTracker();
     QuitOnSignals();
     // Ending the desktop session quits the loop like closing the window.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] { QCoreApplication::quit(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] { RequestStop(); });
 }
 
 } // namespace platform
