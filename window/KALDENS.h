@@ -204,7 +204,8 @@ private:
     QString keepLine(int index) const;  // raises "List index out of bounds" past the end
     void readDataFiles(bool firstRun);
     void applySettings();
-    void writeDataFiles();
+    // Writes every data file and returns the message of each that failed.
+    QStringList writeDataFiles();
     void coverPages(bool covered);
 
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
