@@ -229,17 +229,21 @@ private slots:
         QCOMPARE(t.errors.mid(t.errors.size() - 12), expected);
     }
 
-    void readsCurrentFolderWritesProgramFolder() {
+    void readsAndWritesTheProgramFolderWhateverTheCurrentOne() {
         ScopedWorkFolder programFolder;
+        WriteValidDataSet(programFolder.path());
+        WriteBytes(programFolder.file("SECOND.KLD"), "IN THE PROGRAM FOLDER\r\n");
         QTemporaryDir elsewhere;
         WriteValidDataSet(elsewhere.path());
         WriteBytes(elsewhere.filePath("SECOND.KLD"), "FROM ELSEWHERE\r\n");
         QDir::setCurrent(elsewhere.path());
         WindowUnderTest t;
         t.start();
-        QCOMPARE(t.form->Listinclude->Items(), QStringList{"FROM ELSEWHERE"});
+        QCOMPARE(t.form->Listinclude->Items(), QStringList{"IN THE PROGRAM FOLDER"});
+        t.form->Listinclude->Add("ADDED");
         t.destroy();
-        QCOMPARE(ReadBytes(programFolder.file("SECOND.KLD")), QByteArray("FROM ELSEWHERE\r\n"));
+        QCOMPARE(ReadBytes(programFolder.file("SECOND.KLD")), QByteArray("IN THE PROGRAM FOLDER\r\nADDED\r\n"));
+        QCOMPARE(ReadBytes(elsewhere.filePath("SECOND.KLD")), QByteArray("FROM ELSEWHERE\r\n"));
         QCOMPARE(QDir::currentPath(), QDir(programFolder.path()).absolutePath());
     }
 
