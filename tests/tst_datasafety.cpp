@@ -393,6 +393,23 @@ private slots:
             QCOMPARE(ReadBytes(b.folder.file("Tenth.kld")), oldPassword);
         }
     }
+
+    void rootKeepsTheOwnerOfAFileItRewrites() {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        BoardFixture b;
+        b.writeFiles();
+        const QByteArray path = QFile::encodeName(b.folder.file("THIRD.KLD"));
+        QCOMPARE(::chown(path.constData(), 4321, 4322), 0);
+        QVERIFY(b.open());
+        b.w->LB1->Add("NEW ITEM");
+        b.t.destroy();
+        QCOMPARE(ReadBytes(b.folder.file("THIRD.KLD")), QByteArray("NEW ITEM\r\n"));
+        struct stat st = {};
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        QCOMPARE(int(st.st_uid), 4321);
+        QCOMPARE(int(st.st_gid), 4322);
+    }
 };
 
 CORKWISE_TEST_MAIN(TestDataSafety)

@@ -231,16 +231,18 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
     const QFileInfo info(fileName);
     if (info.exists() && (!info.isFile() || IsReadOnly(info)))
         platform::RaiseCannotCreateFile(fileName);
-    const QFileDevice::Permissions kept = info.exists() ? info.permissions() : QFileDevice::Permissions();
     // Unbuffered, and flushed before the commit: QSaveFile's commit does not
     // notice a failure of the final flush (a full disk, a size limit) and
     // would put the cut-off file in place of the old one.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         platform::RaiseCannotCreateFile(fileName);
-    // The new file takes the permissions of the one it replaces.
-    if (info.exists())
-        file.setPermissions(kept);
+    // QSaveFile gives the new file the permissions of the one it replaces;
+    // it also keeps the owner, which only root can change: a file of the
+    // user's that root rewrites stays the user's.
+    // For any other user the call fails and the file is simply the user's.
+    if (info.exists() && (info.ownerId() != ::geteuid() || info.groupId() != ::getegid()))
+        static_cast<void>(::fchown(file.handle(), info.ownerId(), info.groupId()));
     if (file.write(bytes) != bytes.size() || !file.flush() ||
         file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting(); // the partial file beside is removed, the old one stays
