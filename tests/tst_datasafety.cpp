@@ -2,6 +2,7 @@
 // files cannot hold, long fields, data files that are no regular files, a
 // file that cannot be written at shut-down, a second board in the same
 // folder, and the permissions of the files.
+#include "TextInput.h"
 #include "WindowFixture.h"
 #include "platform/FolderLock.h"
 #include "window/Start.h"
@@ -39,22 +40,6 @@ QByteArray Masked(const QByteArray& plain) {
 // Line `index` of a settings file as the board reads it.
 QString SettingsLine(const QString& path, int index) {
     return data::ParseListBytes(ReadBytes(path)).value(index);
-}
-
-// One key event per character, carrying the whole character (an emoji too).
-void TypeText(QWidget* target, const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-        QApplication::sendEvent(target, &press);
-        i += n - 1;
-    }
-}
-
-void Paste(QWidget* target, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(target, &press);
 }
 
 // Aborts the test process should a start wait for ever (a FIFO opened for

@@ -2,6 +2,7 @@
 // dropped or set by code. Whatever the files cannot hold becomes '?' as it
 // enters, so what a control shows is what will be saved.
 #include "TestMain.h"
+#include "TextInput.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
 #include "platform/TListBox.h"
@@ -20,25 +21,6 @@ namespace {
 const QString kForeign = QString::fromUtf8("Łő😀ÿµ");
 const QString kPlain = QString::fromUtf8("???ÿµ");
 const QString kUpper = QString::fromUtf8("???Ÿµ");
-
-// One key event per character, carrying the whole character.
-void TypeText(QWidget* target, const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString ch = text.mid(i, n);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-        i += n - 1;
-    }
-}
-
-void Paste(QWidget* target, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(target, &press);
-}
 
 void Drop(QWidget* target, const QString& text) {
     QMimeData mime;
