@@ -1,11 +1,14 @@
 #pragma once
 // Drop-down with an editable field. While Sorted, entries keep alphabetical
 // order (letter case ignored, the user's locale), each taking its place when
-// added. OnClick comes when the user picks an entry from the list (also by
-// the arrow keys or the wheel). OnKeyPress sees each character typed into
-// the field before it enters and may change or drop it. Entries and the
-// field's text hold only characters the data files can hold; any other
-// becomes '?' as it enters.
+// added. OnClick comes when the user picks an entry from the open list or
+// steps to one by the arrow keys. The wheel over the closed drop-down only
+// turns its text to the next or previous entry, and Return or Enter in the
+// field picks nothing, also when the typed text equals an entry. OnKeyPress
+// sees each character typed into the field before it enters and may change
+// or drop it.
+// Entries and the field's text hold only characters the data files can
+// hold; any other becomes '?' as it enters.
 #include "platform/core/TColor.h"
 
 #include <QComboBox>
@@ -42,6 +45,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void guardField();
@@ -50,4 +54,5 @@ private:
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
     bool sorted_ = false;
+    bool noPick_ = false;  // Qt reports a selection that is no pick
 };

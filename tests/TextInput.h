@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QWidget>
 
 // One key event per character, carrying the whole character (an emoji, two
 // UTF-16 units, comes as one key).
