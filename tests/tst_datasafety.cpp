@@ -15,7 +15,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +43,18 @@ QByteArray Masked(const QByteArray& plain) {
 // Line `index` of a settings file as the board reads it.
 QString SettingsLine(const QString& path, int index) {
     return data::ParseListBytes(ReadBytes(path)).value(index);
+}
+
+// A listening local socket at the path, left open for the test's run.
+bool BindSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= qsizetype(sizeof addr.sun_path))
+        return false;
+    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    return ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 && ::listen(fd, 1) == 0;
 }
 
 // Aborts the test process should a start wait for ever (a FIFO opened for
@@ -195,7 +210,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
         for (const char* file : {"FIRST.KLD", "REC.CON", "Tenth.kld"})
-            for (const char* kind : {"FIFO", "device link", "folder"})
+            for (const char* kind : {"FIFO", "device link", "socket", "folder"})
                 QTest::addRow("%s as %s", file, kind) << file << kind;
     }
     void nonRegularDataFileIsReportedAndLeftAlone() {
@@ -209,6 +224,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         else if (kind == "device link")
             QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "socket")
+            QVERIFY(BindSocket(path));
         else
             QVERIFY(QDir(folder.path()).mkdir(file));
 
@@ -230,6 +247,8 @@ private slots:
             QVERIFY(S_ISFIFO(st.st_mode));
         else if (kind == "device link")
             QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/zero"));
+        else if (kind == "socket")
+            QVERIFY(S_ISSOCK(st.st_mode));
         else
             QVERIFY(S_ISDIR(st.st_mode));
     }
