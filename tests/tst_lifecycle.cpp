@@ -304,6 +304,7 @@ private slots:
         watchdog.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
         w->Destroy();  // what the program does once its event loop has ended
+        platform::ClearStopRequest();  // the tests after this one go on
         QCOMPARE(ReadBytes(folder.file("SECOND.KLD")), QByteArray("WRITTEN ON STOP\r\n"));
     }
 
