@@ -49,13 +49,13 @@ public:
     Bytes mutate(Bytes b) {
         const int edits = int(pick(1, 8));
         for (int i = 0; i < edits; ++i) {
-            const qsizetype at = b.isEmpty() ? 0 : qsizetype(pick(0, b.size()));
+            const qsizetype at = b.isEmpty() ? 0 : qsizetype(pick(0, quint64(b.size())));
             switch (pick(0, 6)) {
             case 0: if (at < b.size()) b[at] = char(b[at] ^ (1 << pick(0, 7))); break;
             case 1: b.insert(at, char(pick(0, 255))); break;
             case 2: b.insert(at, "\r\n\0"[pick(0, 2)]); break;
             case 3: b.remove(at, qsizetype(pick(0, 16))); break;
-            case 4: b.insert(at, b.mid(qsizetype(pick(0, b.size())), qsizetype(pick(0, 32)))); break;
+            case 4: b.insert(at, b.mid(qsizetype(pick(0, quint64(b.size()))), qsizetype(pick(0, 32)))); break;
             case 5: b.truncate(at); break;
             default: b.insert(at, Bytes(int(pick(1, 300)), char(pick(0, 255)))); break;
             }

@@ -5,9 +5,9 @@ namespace platform {
 int CodePageByte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return int(c);
-    for (int i = 0; i < int(CodePageHighChars.size()); ++i)
+    for (std::size_t i = 0; i < CodePageHighChars.size(); ++i)
         if (CodePageHighChars[i] == c)
-            return 0x80 + i;
+            return 0x80 + int(i);
     return -1;
 }
 
