@@ -57,6 +57,13 @@ bool BindSocket(const QString& path) {
     return ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 && ::listen(fd, 1) == 0;
 }
 
+bool BoardWindowExists() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TMWform*>(w))
+            return true;
+    return false;
+}
+
 // Aborts the test process should a start wait for ever (a FIFO opened for
 // reading blocks until a writer comes).
 struct HangGuard {
@@ -285,7 +292,7 @@ private slots:
         QCOMPARE(atFirstBox.value(unwritable), unwritableBefore);
         for (int i = 0; i < 7; ++i)
             if (unwritable != data::ListFileNames[i])
-                QCOMPARE(atFirstBox.value(data::ListFileNames[i]), QByteArray(data::ListFileNames[i]) + "\r\n");
+                QCOMPARE(atFirstBox.value(data::ListFileNames[i]), QString(data::ListFileNames[i]).toLatin1() + "\r\n");
         if (unwritable != "REC.CON")
             QCOMPARE(data::ParseListBytes(atFirstBox.value("REC.CON")).value(data::ReminderLine),
                      QStringLiteral("TYPED REMINDER"));
@@ -305,7 +312,7 @@ private slots:
         bool windowExisted = false;
         platform::SetMessageDlgAnswerer([&](const QString& text) {
             messages << text;
-            windowExisted = windowExisted || ::MWform != nullptr;
+            windowExisted = windowExisted || BoardWindowExists();
             return platform::mrOk;
         });
         const int rc = RunBoard();
@@ -314,7 +321,7 @@ private slots:
         QCOMPARE(messages, QStringList{platform::AlreadyOpenMessage(platform::ProgramFolder())});
         QVERIFY(messages.front().contains(QDir::toNativeSeparators(folder.path())));
         QVERIFY(!windowExisted);
-        QVERIFY(::MWform == nullptr);
+        QVERIFY(!BoardWindowExists());
         QCOMPARE(Snapshot(folder.path()), before);
     }
 

@@ -200,8 +200,8 @@ private slots:
             Generator gen(seed_ * 2000003u + quint64(i));
             ScopedWorkFolder folder;
             QMap<QString, Bytes> given;
-            for (const char* name : data::ListFileNames)
-                given[name] = gen.next(QString(name) == data::LogFileName ? kTextSeed : kListSeed);
+            for (const auto& name : data::ListFileNames)
+                given[QString(name)] = gen.next(QString(name) == data::LogFileName ? kTextSeed : kListSeed);
             given[data::SettingsFileName] = gen.next(kSettingsSeed);
             given[data::MarkListFileName] = gen.next(kListSeed);
             given[data::PasswordFileName] = gen.next(kPasswordSeed);
