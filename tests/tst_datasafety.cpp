@@ -4,7 +4,7 @@
 // folder, and the permissions of the files.
 #include "TextInput.h"
 #include "WindowFixture.h"
-#include "platform/FolderLock.h"
+#include "platform/services/FolderLock.h"
 #include "window/Start.h"
 
 #include <QClipboard>
@@ -23,8 +23,8 @@
 
 namespace {
 
-const char* const kAllFiles[] = {"FIRST.KLD", "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD", "SIXTH.KLD",
-                                 "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD", "REC.CON", "VIPS.TXT", "Tenth.kld"};
+const char* const kAllFiles[] = {"FIRST.KLD",   "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD", "SIXTH.KLD",
+                                 "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD", "REC.CON",    "VIPS.TXT",  "Tenth.kld"};
 
 QMap<QString, QByteArray> Snapshot(const QString& folder) {
     QMap<QString, QByteArray> files;
@@ -41,9 +41,7 @@ QByteArray Masked(const QByteArray& plain) {
 }
 
 // Line `index` of a settings file as the board reads it.
-QString SettingsLine(const QString& path, int index) {
-    return data::ParseListBytes(ReadBytes(path)).value(index);
-}
+QString SettingsLine(const QString& path, int index) { return data::ParseListBytes(ReadBytes(path)).value(index); }
 
 // A listening local socket at the path, left open for the test's run.
 bool BindSocket(const QString& path) {
@@ -105,10 +103,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");   // as a field that keeps letter case shows it
         QTest::addColumn<QString>("capital"); // as an upper-case field shows it
-        QTest::newRow("L with stroke") << QString::fromUtf8("Ł") << "?" << "?";
-        QTest::newRow("o with double acute") << QString::fromUtf8("ő") << "?" << "?";
-        QTest::newRow("Japanese") << QString::fromUtf8("日") << "?" << "?";
-        QTest::newRow("emoji") << QString::fromUtf8("😀") << "?" << "?";
+        QTest::newRow("L with stroke") << QString::fromUtf8("Ł") << "?"
+                                       << "?";
+        QTest::newRow("o with double acute") << QString::fromUtf8("ő") << "?"
+                                             << "?";
+        QTest::newRow("Japanese") << QString::fromUtf8("日") << "?"
+                                  << "?";
+        QTest::newRow("emoji") << QString::fromUtf8("😀") << "?"
+                               << "?";
         QTest::newRow("micro sign") << QString::fromUtf8("µ") << QString::fromUtf8("µ") << QString::fromUtf8("µ");
         QTest::newRow("f with hook") << QString::fromUtf8("ƒ") << QString::fromUtf8("ƒ") << QString::fromUtf8("ƒ");
         QTest::newRow("y with diaeresis") << QString::fromUtf8("ÿ") << QString::fromUtf8("ÿ") << QString::fromUtf8("Ÿ");
@@ -123,15 +125,15 @@ private slots:
         QVERIFY(b.open());
         TMWform* w = b.w;
         const QString typed = "A" + text;
-        TypeText(w->JOTTER, typed);                       // upper-case field, typed
+        TypeText(w->JOTTER, typed); // upper-case field, typed
         w->EP1->SetText(QString());
-        Paste(w->EP1, typed);                             // upper-case field, pasted
-        TypeText(w->passhold, typed);                     // password, typed
-        w->Listinclude->Add(typed);                       // an item, set by the program
+        Paste(w->EP1, typed);         // upper-case field, pasted
+        TypeText(w->passhold, typed); // password, typed
+        w->Listinclude->Add(typed);   // an item, set by the program
         w->Pager->SetActivePageIndex(9);
         QCoreApplication::processEvents();
         w->MEMOLOG->setFocus();
-        TypeText(w->MEMOLOG, typed);                      // the log, typed
+        TypeText(w->MEMOLOG, typed); // the log, typed
         QCOMPARE(w->JOTTER->Text(), "A" + capital);
         QCOMPARE(w->EP1->Text(), "A" + capital);
         QCOMPARE(w->passhold->Text(), "A" + plain);
@@ -152,7 +154,8 @@ private slots:
         // them; ÿ takes its capital Ÿ (0x9F), as every letter set into them.
         ScopedWorkFolder folder;
         WriteValidDataSet(folder.path());
-        WriteBytes(folder.file("REC.CON"), QByteArray(SettingsBytes()).replace("\r\nLIST_1\r\n", "\r\n\xB5\x83\xFF\xDF\r\n"));
+        WriteBytes(folder.file("REC.CON"),
+                   QByteArray(SettingsBytes()).replace("\r\nLIST_1\r\n", "\r\n\xB5\x83\xFF\xDF\r\n"));
         WriteBytes(folder.file("THIRD.KLD"), "\xB5\x83\xFF\xDF\r\n");
         WindowUnderTest t;
         TMWform* w = t.start();
@@ -175,13 +178,13 @@ private slots:
         WindowUnderTest t;
         TMWform* w = t.start();
         QVERIFY(w->Covered());
-        TypeText(w->prompt, password);  // the same keys as when it was set
+        TypeText(w->prompt, password); // the same keys as when it was set
         w->permit->Click();
         QVERIFY(!w->Covered());
     }
 
     void longFieldsRoundTripWhole_data() {
-        QTest::addColumn<int>("line");  // settings line, or -1 for the password
+        QTest::addColumn<int>("line"); // settings line, or -1 for the password
         QTest::newRow("reminder") << int(data::ReminderLine);
         QTest::newRow("list name") << int(data::ListName1Line);
         QTest::newRow("password hint") << int(data::PasswordHintLine);
@@ -199,8 +202,8 @@ private slots:
         const auto before = Snapshot(folder.path());
         WindowUnderTest t;
         TMWform* w = t.start();
-        TEdit* const field = line < 0 ? w->passhold
-                             : line == data::ReminderLine ? w->JOTTER
+        TEdit* const field = line < 0                      ? w->passhold
+                             : line == data::ReminderLine  ? w->JOTTER
                              : line == data::ListName1Line ? w->EP1
                                                            : w->HINTING;
         QCOMPARE(field->Text().size(), text.size());
@@ -270,8 +273,7 @@ private slots:
         BoardFixture b;
         b.writeFiles();
         QVERIFY(b.open());
-        TListBox* const lists[] = {b.w->Listshow, b.w->Listinclude, b.w->LB1, b.w->LB2,
-                                   b.w->LB3,      b.w->LB4,         b.w->LB5};
+        TListBox* const lists[] = {b.w->Listshow, b.w->Listinclude, b.w->LB1, b.w->LB2, b.w->LB3, b.w->LB4, b.w->LB5};
         for (int i = 0; i < 7; ++i)
             lists[i]->Add(QString::fromLatin1(data::ListFileNames[i]));
         b.w->JOTTER->SetText("TYPED REMINDER");

@@ -51,7 +51,10 @@ public:
         for (int i = 0; i < edits; ++i) {
             const qsizetype at = b.isEmpty() ? 0 : qsizetype(pick(0, quint64(b.size())));
             switch (pick(0, 6)) {
-            case 0: if (at < b.size()) b[at] = char(b[at] ^ (1 << pick(0, 7))); break;
+            case 0:
+                if (at < b.size())
+                    b[at] = char(b[at] ^ (1 << pick(0, 7)));
+                break;
             case 1: b.insert(at, char(pick(0, 255))); break;
             case 2: b.insert(at, "\r\n\0"[pick(0, 2)]); break;
             case 3: b.remove(at, qsizetype(pick(0, 16))); break;
@@ -186,7 +189,10 @@ private slots:
             const Bytes bytes = gen.next(*f.seed);
             const QString fault = f.check(bytes);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1, seed %2, case %3: %4 (bytes %5)")
-                                                     .arg(f.name).arg(seed_).arg(i).arg(fault)
+                                                     .arg(f.name)
+                                                     .arg(seed_)
+                                                     .arg(i)
+                                                     .arg(fault)
                                                      .arg(QString::fromLatin1(bytes.toHex()))));
         }
         qInfo("%s: %lld cases, seed %llu", f.name, cases, seed_);
@@ -215,9 +221,8 @@ private slots:
             t.destroy();
             for (int k = 0; k < 9; ++k) {
                 const QString name = data::ListFileNames[k];
-                const Bytes expected = name == data::LogFileName
-                                           ? data::TextToBytes(data::ParseTextBytes(given[name]))
-                                           : data::ListToBytes(data::ParseListBytes(given[name]));
+                const Bytes expected = name == data::LogFileName ? data::TextToBytes(data::ParseTextBytes(given[name]))
+                                                                 : data::ListToBytes(data::ParseListBytes(given[name]));
                 QVERIFY2(ReadBytes(folder.file(name)) == expected, qPrintable(where + ": " + name));
             }
             QVERIFY2(ReadBytes(folder.file(data::PasswordFileName)) == given[data::PasswordFileName],

@@ -32,7 +32,7 @@ private:
         if (waited_ == 0) {
             ++boxesSeen;
             ::raise(signal_);
-        } else if (waited_ > 100) {  // two seconds after the signal
+        } else if (waited_ > 100) { // two seconds after the signal
             ++boxesLeftUp;
             box->reject();
         }
@@ -66,7 +66,7 @@ private slots:
         QFile::remove(folder.file("VIPS.TXT"));
         QFile::remove(folder.file("SEVENTH.KLD"));
         BoxWatcher watcher(signal);
-        QCOMPARE(RunBoard(), 0);  // the run ends without its message loop
+        QCOMPARE(RunBoard(), 0); // the run ends without its message loop
         QCOMPARE(watcher.boxesSeen, 1);
         QCOMPARE(watcher.boxesLeftUp, 0);
         QCOMPARE(ReadBytes(folder.file("FIRST.KLD")), QByteArray("KEPT\r\n"));
@@ -82,7 +82,7 @@ private slots:
         auto w = std::make_unique<TMWform>();
         w->LB5->Add("TYPED BEFORE THE END");
         BoxWatcher watcher(SIGTERM);
-        w->Destroy();  // two boxes would come: the stop closes the first
+        w->Destroy(); // two boxes would come: the stop closes the first
         QCOMPARE(watcher.boxesSeen, 1);
         QCOMPARE(watcher.boxesLeftUp, 0);
         QCOMPARE(ReadBytes(folder.file("SEVENTH.KLD")), QByteArray("TYPED BEFORE THE END\r\n"));

@@ -3,10 +3,10 @@
 // enters, so what a control shows is what will be saved.
 #include "TestMain.h"
 #include "TextInput.h"
-#include "platform/TComboBox.h"
-#include "platform/TEdit.h"
-#include "platform/TListBox.h"
-#include "platform/TMemo.h"
+#include "platform/standard/TComboBox.h"
+#include "platform/standard/TEdit.h"
+#include "platform/standard/TListBox.h"
+#include "platform/standard/TMemo.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, way);
         QWidget window;
         std::unique_ptr<QWidget> widget;
-        QWidget* target = nullptr;   // where keys, pastes and drops go
+        QWidget* target = nullptr; // where keys, pastes and drops go
         std::function<void(const QString&)> set;
         std::function<QString()> get;
         if (control.endsWith("edit")) {
@@ -133,7 +133,7 @@ private slots:
         const QString text(40000, QLatin1Char('A'));
         if (control == "edit") {
             TEdit e;
-            e.SetMaxLength(15);  // a typing limit, not one for the program
+            e.SetMaxLength(15); // a typing limit, not one for the program
             e.SetText(text);
             QCOMPARE(e.Text().size(), text.size());
         } else {

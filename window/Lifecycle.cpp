@@ -2,8 +2,8 @@
 // reading and writing of the twelve data files.
 #include "window/KALDENS.h"
 
-#include "platform/Accelerators.h"
-#include "platform/Application.h"
+#include "platform/services/Accelerators.h"
+#include "platform/services/Application.h"
 #include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
 
@@ -15,10 +15,9 @@
 #include <QTimer>
 
 #include <future>
+#include <vector>
 
 using platform::Guard;
-
-TMWform* MWform = nullptr;
 
 namespace {
 
@@ -44,7 +43,7 @@ bool Present(const QString& path) {
 QStringList AllDataFileNames() {
     QStringList names;
     names << data::PasswordFileName << data::MarkListFileName << data::SettingsFileName;
-    for (const char* name : data::ListFileNames)
+    for (QLatin1StringView name : data::ListFileNames)
         names << name;
     return names;
 }
@@ -52,8 +51,8 @@ QStringList AllDataFileNames() {
 } // namespace
 
 TMWform::TMWform(QWidget* parent) : QWidget(parent) {
-    ::MWform = this;
     setupUi(this);
+    makeListTable();
     // The buttons take their state and shades once the form's properties
     // are all in place.
     for (TColorButton* button : findChildren<TColorButton*>())
@@ -64,16 +63,22 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setFixedSize(1071, 707);
     setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
     createComponents();
-    wireHandlers();
+    wireLayout();
+    wireNavigation();
+    wireRouting();
+    wireListKeys();
+    wireDragDrop();
+    wireItemEditor();
+    wireBoxes();
+    wireConfigure();
+    wireCover();
     // The window's accelerators: the cover shuts out those of the pages.
-    InstallAccelerators(this);
+    platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
 }
 
 TMWform::~TMWform() {
     Destroy();
-    if (::MWform == this)
-        ::MWform = nullptr;
 }
 
 void TMWform::Destroy() {
@@ -106,18 +111,18 @@ void TMWform::FormCreate(QObject* Sender) {
     // goes on; its contents (or its error) are taken below at the step that
     // reads it, so the controls fill and the messages come in file order.
     const auto policy = firstRun ? std::launch::deferred : std::launch::async;
-    auto listFile = [&](const char* name) {
-        return std::async(policy, [p = folder + QString::fromLatin1(name)] { return data::ReadListFile(p); });
+    auto listFile = [&](QLatin1StringView name) {
+        return std::async(policy, [p = QString(folder + name)] { return data::ReadListFile(p); });
     };
-    auto passwordFile = std::async(policy, [p = folder + QString::fromLatin1(data::PasswordFileName)] {
+    auto passwordFile = std::async(policy, [p = QString(folder + data::PasswordFileName)] {
         return data::ReadPasswordFile(p);
     });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
-    std::future<QStringList> itemLists[7];
-    for (int i = 0; i < 7; ++i)
-        itemLists[i] = listFile(data::ListFileNames[i]);
-    auto logFile = std::async(policy, [p = folder + QString::fromLatin1(data::LogFileName)] {
+    std::future<QStringList> itemLists[ItemListCount];
+    for (const ItemList& l : lists_)
+        itemLists[l.page] = listFile(l.fileName);
+    auto logFile = std::async(policy, [p = QString(folder + data::LogFileName)] {
         return data::ReadTextFile(p);
     });
     auto recentFiles = listFile(data::RecentFilesFileName);
@@ -153,11 +158,10 @@ void TMWform::FormCreate(QObject* Sender) {
     FNOM->SetCaption(Listshow->font().family().toUpper());
     Guard([&] { FIXERClick(Sender); });
 
-    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
-    for (int i = 0; i < 7; ++i) {
+    for (const ItemList& l : lists_) {
         if (firstRun)
-            lists[i]->Clear();  // the SHOW list's form holds one empty item
-        readFile(data::ListFileNames[i], [&](const QString&) { lists[i]->SetItems(itemLists[i].get()); });
+            l.list->Clear();  // the SHOW list's form holds one empty item
+        readFile(l.fileName, [&](const QString&) { l.list->SetItems(itemLists[l.page].get()); });
     }
     readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetText(logFile.get()); });
     readFile(data::RecentFilesFileName, [&](const QString&) { LISTFILES->SetItems(recentFiles.get()); });
@@ -165,9 +169,7 @@ void TMWform::FormCreate(QObject* Sender) {
     // The formats hold for the whole run, whatever the system does meanwhile.
     Dates = platform::DateSettings::FromLocale();
 
-    for (int i = 1; i <= 7; ++i)
-        DayNames[i] = QString::fromLatin1(platform::DayNames[i]);
-    // The hint pause of 10 ms is the application's (platform/Startup.cpp).
+    // The hint pause of 10 ms is the application's (platform/services/Startup.cpp).
     Pager->SetOwnerDraw(true);
 
     ApplyPalette();
@@ -206,21 +208,28 @@ void TMWform::applySettings() {
     line(data::ListTextSizeLine, [&](const QString& s) { SPINE->SetValue(data::SettingsInt(s)); });
     line(data::LogTextSizeLine, [&](const QString& s) { SPINE1->SetValue(data::SettingsInt(s)); });
     line(data::ReminderLine, [&](const QString& s) { JOTTER->SetText(s); });
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    for (int i = 0; i < 5; ++i)
-        line(data::ListName1Line + i, [&](const QString& s) { names[i]->SetText(s); });
+    for (const ItemList& l : lists_)
+        if (l.nameEdit)
+            line(l.nameLine, [&](const QString& s) { l.nameEdit->SetText(s); });
     line(data::FontNameLine, [&](const QString& s) { Label6->SetCaption(s); });
     line(data::ListColorLine, [&](const QString& s) { Listshow->SetColor(data::SettingsInt(s)); });
     line(data::ListTextColorLine, [&](const QString& s) { Listshow->SetFontColor(data::SettingsInt(s)); });
 
-    TListBox* const others[] = {Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES};
+    std::vector<TListBox*> others;
+    for (const ItemList& l : lists_)
+        if (l.list != Listshow)
+            others.push_back(l.list);
+    others.insert(others.end(), {SCHLST, LISTFILES});
     for (TListBox* list : others) {
         list->SetColor(Listshow->Color());
         list->SetFontColor(Listshow->FontColor());
     }
     const QString fontName = Label6->Caption();
     if (!fontName.isEmpty()) {
-        QWidget* const fonted[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES, MEMOLOG};
+        std::vector<QWidget*> fonted;
+        for (const ItemList& l : lists_)
+            fonted.push_back(l.list);
+        fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
         for (QWidget* w : fonted) {
             QFont f = w->font();
             f.setFamily(fontName);
@@ -238,10 +247,10 @@ void TMWform::showEvent(QShowEvent* e) {
     Guard([this] { FormShow(this); });
     // The window comes up as the active one; its first activation follows.
     activateWindow();
+    // Where the system does not report the activation, it is taken as done.
     QTimer::singleShot(0, this, [this] {
         centreFrameOnceKnown();
-        if (!activated_)
-            changeEvent(nullptr);
+        firstActivation();
     });
 }
 
@@ -270,12 +279,17 @@ void TMWform::moveEvent(QMoveEvent* e) {
 }
 
 void TMWform::changeEvent(QEvent* e) {
-    if (e)
-        QWidget::changeEvent(e);
+    QWidget::changeEvent(e);
     centreFrameOnceKnown();
-    // Activation is reported once: the first time the window becomes active.
-    // Focus coming back from a dialog or another program runs nothing.
-    if (activated_ || !shown_ || (e && e->type() != QEvent::ActivationChange))
+    if (e->type() == QEvent::ActivationChange)
+        firstActivation();
+}
+
+// Activation is reported once: the first time the window becomes active after
+// it was shown. Focus coming back from a dialog or another program runs
+// nothing.
+void TMWform::firstActivation() {
+    if (activated_ || !shown_)
         return;
     activated_ = true;
     Guard([this] { FormActivate(this); });
@@ -283,7 +297,7 @@ void TMWform::changeEvent(QEvent* e) {
 
 void TMWform::FormShow(QObject*) {
     prompt->setFocus();
-    SCROLZ->SetFontColor(clBlack);
+    SCROLZ->SetFontColor(platform::clBlack);
 }
 
 void TMWform::FormActivate(QObject*) {
@@ -334,9 +348,8 @@ QStringList TMWform::writeDataFiles() {
         }
     };
 
-    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
-    for (int i = 0; i < 7; ++i)
-        write(data::ListFileNames[i], [&](const QString& path) { data::WriteListFile(path, lists[i]->Items()); });
+    for (const ItemList& l : lists_)
+        write(l.fileName, [&](const QString& path) { data::WriteListFile(path, l.list->Items()); });
     write(data::LogFileName, [&](const QString& path) { data::WriteTextFile(path, MEMOLOG->Text()); });
     write(data::RecentFilesFileName, [&](const QString& path) { data::WriteListFile(path, LISTFILES->Items()); });
 
@@ -345,9 +358,9 @@ QStringList TMWform::writeDataFiles() {
     SetSettingsLine(keep, data::ListTextSizeLine, data::IntToStr(SPINE->Value()));
     SetSettingsLine(keep, data::LogTextSizeLine, data::IntToStr(SPINE1->Value()));
     SetSettingsLine(keep, data::ReminderLine, JOTTER->Text());
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    for (int i = 0; i < 5; ++i)
-        SetSettingsLine(keep, data::ListName1Line + i, names[i]->Text());
+    for (const ItemList& l : lists_)
+        if (l.nameEdit)
+            SetSettingsLine(keep, l.nameLine, l.nameEdit->Text());
     SetSettingsLine(keep, data::FontNameLine, Label6->Caption());
     SetSettingsLine(keep, data::ListColorLine, data::IntToStr(Listshow->Color()));
     SetSettingsLine(keep, data::ListTextColorLine, data::IntToStr(Listshow->FontColor()));

@@ -1,8 +1,8 @@
 #include "window/Start.h"
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/FolderLock.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/services/Application.h"
+#include "platform/services/FolderLock.h"
 #include "window/KALDENS.h"
 
 #include <QApplication>

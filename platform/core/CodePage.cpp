@@ -31,7 +31,7 @@ QString FitCodePage(const QString& text) {
         }
         out.append(QLatin1Char('?'));
         if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
-            ++i;  // one character, one '?'
+            ++i; // one character, one '?'
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "window/data/DataFiles.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ using platform::CodePageHighChars;
 constexpr std::array<char16_t, 256> makeDecodeTable() {
     std::array<char16_t, 256> t{};
     for (int b = 0; b < 256; ++b)
-        t[b] = b >= 0x80 && b < 0xA0 ? CodePageHighChars[b - 0x80] : char16_t(b);
+        t[std::size_t(b)] = b >= 0x80 && b < 0xA0 ? CodePageHighChars[std::size_t(b - 0x80)] : char16_t(b);
     return t;
 }
 constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();

@@ -1,0 +1,99 @@
+#include "platform/services/Application.h"
+
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QDialog>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+QString& titleRef() {
+    static QString title = QStringLiteral("CORKWISE");
+    return title;
+}
+ErrorSink& sinkRef() {
+    static ErrorSink sink;
+    return sink;
+}
+QString& folderOverrideRef() {
+    static QString folder;
+    return folder;
+}
+bool stopRequested = false;
+} // namespace
+
+void RequestStop() {
+    stopRequested = true;
+    // A box's own loop is ended by answering the box. QCoreApplication::quit()
+    // alone would not do: before the main loop's exec() and after it has
+    // returned it does nothing, so a box shown at start-up or shut-down would
+    // swallow the stop.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            dialog->reject();
+    QCoreApplication::quit();
+}
+
+bool StopRequested() { return stopRequested; }
+
+void ClearStopRequest() { stopRequested = false; }
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool result = false;
+    Guard([&] { result = QApplication::notify(receiver, event); });
+    return result;
+}
+
+QString ApplicationTitle() { return titleRef(); }
+
+void SetApplicationTitle(const QString& title) {
+    titleRef() = title;
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(title);
+}
+
+void HandleException(const std::exception& e) {
+    if (const auto* pe = dynamic_cast<const EPlatformError*>(&e))
+        ShowErrorMessage(pe->Message());
+    else
+        ShowErrorMessage(QString::fromLocal8Bit(e.what()));
+}
+
+void ShowErrorMessage(const QString& message) {
+    const QString text = DefaultHandlerText(message);
+    if (sinkRef()) {
+        sinkRef()(text);
+        return;
+    }
+    if (stopRequested) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), qPrintable(text));
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void SetErrorSink(ErrorSink sink) { sinkRef() = std::move(sink); }
+
+QString ProgramFolder() {
+    QString folder = folderOverrideRef();
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    folder = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+void SetProgramFolderOverride(const QString& folder) { folderOverrideRef() = folder; }
+
+} // namespace platform
