@@ -273,9 +273,8 @@ private slots:
         BoardFixture b;
         b.writeFiles();
         QVERIFY(b.open());
-        TListBox* const lists[] = {b.w->Listshow, b.w->Listinclude, b.w->LB1, b.w->LB2, b.w->LB3, b.w->LB4, b.w->LB5};
-        for (int i = 0; i < 7; ++i)
-            lists[i]->Add(QString::fromLatin1(data::ListFileNames[i]));
+        for (const auto& l : b.w->ItemLists())
+            l.list->Add(QString(l.fileName)); // each list holds its file's name
         b.w->JOTTER->SetText("TYPED REMINDER");
         b.w->VIPER->AddItem("<NEW MARK>");
         b.w->passhold->SetText("NewSecret");
@@ -292,9 +291,9 @@ private slots:
         b.t.destroy();
         QCOMPARE(b.t.errors, QStringList{QStringLiteral("Cannot create file %1.").arg(unwritable)});
         QCOMPARE(atFirstBox.value(unwritable), unwritableBefore);
-        for (int i = 0; i < 7; ++i)
-            if (unwritable != data::ListFileNames[i])
-                QCOMPARE(atFirstBox.value(data::ListFileNames[i]), QString(data::ListFileNames[i]).toLatin1() + "\r\n");
+        for (const auto& l : b.w->ItemLists())
+            if (unwritable != l.fileName)
+                QCOMPARE(atFirstBox.value(l.fileName), QString(l.fileName).toLatin1() + "\r\n");
         if (unwritable != "REC.CON")
             QCOMPARE(data::ParseListBytes(atFirstBox.value("REC.CON")).value(data::ReminderLine),
                      QStringLiteral("TYPED REMINDER"));
