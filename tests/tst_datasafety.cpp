@@ -273,8 +273,11 @@ private slots:
         BoardFixture b;
         b.writeFiles();
         QVERIFY(b.open());
-        for (const auto& l : b.w->ItemLists())
-            l.list->Add(QString(l.fileName)); // each list holds its file's name
+        QStringList listFiles;
+        for (const auto& l : b.w->ItemLists()) {
+            listFiles << QString(l.fileName);
+            l.list->Add(listFiles.back()); // each list holds its file's name
+        }
         b.w->JOTTER->SetText("TYPED REMINDER");
         b.w->VIPER->AddItem("<NEW MARK>");
         b.w->passhold->SetText("NewSecret");
@@ -291,9 +294,9 @@ private slots:
         b.t.destroy();
         QCOMPARE(b.t.errors, QStringList{QStringLiteral("Cannot create file %1.").arg(unwritable)});
         QCOMPARE(atFirstBox.value(unwritable), unwritableBefore);
-        for (const auto& l : b.w->ItemLists())
-            if (unwritable != l.fileName)
-                QCOMPARE(atFirstBox.value(l.fileName), QString(l.fileName).toLatin1() + "\r\n");
+        for (const QString& name : listFiles) // the window is gone: its table too
+            if (unwritable != name)
+                QCOMPARE(atFirstBox.value(name), name.toLatin1() + "\r\n");
         if (unwritable != "REC.CON")
             QCOMPARE(data::ParseListBytes(atFirstBox.value("REC.CON")).value(data::ReminderLine),
                      QStringLiteral("TYPED REMINDER"));
