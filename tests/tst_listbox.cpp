@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "platform/standard/TListBox.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
 
 #include <QMenu>
@@ -316,32 +317,35 @@ void TestListBox::itemsReplaceTheList() {
     QCOMPARE(l.Items(), (QStringList{"a", "b", "c"}));
 }
 
-// The texts are kept end to end, one byte a character until a text needs
-// more: every edit anywhere, of any length and with any character, leaves
-// every text as a plain list of strings would hold it.
+// The texts are kept end to end, one byte a character: every edit anywhere,
+// of any length and with any character, leaves every text as a plain list of
+// strings would hold it once held to the code page.
 void TestListBox::editsKeepEveryText_data() {
     QTest::addColumn<QStringList>("start");
-    QTest::addColumn<QString>("text");  // used by every edit below
+    QTest::addColumn<QString>("given");  // used by every edit below
     const QString codePage = QStringLiteral("CAF\u00C9 20\u20AC \u2122\u0081");  // one byte each in Windows-1252
-    const QString beyond = QStringLiteral("\u03A9 20\u20AC");                   // omega has none
+    const QString beyond = QStringLiteral("\u03A9 20\u20AC");                   // omega has none: '?'
     QTest::newRow("one byte a character") << QStringList{"A", "BB", "", "DDDD"} << codePage;
-    QTest::newRow("a wide text comes in") << QStringList{"A", codePage, "", "DDDD"} << beyond;
-    QTest::newRow("wide from the start") << QStringList{beyond, "BB", "", codePage} << QString("X");
+    QTest::newRow("a character beyond comes in") << QStringList{"A", codePage, "", "DDDD"} << beyond;
+    QTest::newRow("beyond from the start") << QStringList{beyond, "BB", "", codePage} << QString("X");
     QTest::newRow("empty texts") << QStringList{"", ""} << QString();
     QTest::newRow("empty list") << QStringList{} << QString("ONLY");
 }
 
 void TestListBox::editsKeepEveryText() {
     QFETCH(QStringList, start);
-    QFETCH(QString, text);
+    QFETCH(QString, given);
+    const QString text = platform::FitCodePage(given);  // what the list holds of it
     TListBox l;
     l.SetItems(start);
-    QStringList expected = start;
+    QStringList expected;
+    for (const QString& t : start)
+        expected << platform::FitCodePage(t);
     QCOMPARE(l.Items(), expected);
 
-    l.Insert(0, text);
+    l.Insert(0, given);
     expected.insert(0, text);
-    l.Add(text + text);
+    l.Add(given + given);
     expected.append(text + text);
     l.Insert(l.Count() / 2, QStringLiteral("MIDDLE"));
     expected.insert(expected.size() / 2, QStringLiteral("MIDDLE"));
@@ -349,9 +353,9 @@ void TestListBox::editsKeepEveryText() {
 
     // Longer, shorter and equal texts over items at both ends and inside.
     for (int i : {0, int(expected.size()) / 2, int(expected.size()) - 1}) {
-        for (const QString& t : {text + QStringLiteral(" LONGER"), QString(), text}) {
+        for (const QString& t : {given + QStringLiteral(" LONGER"), QString(), given}) {
             l.SetItem(i, t);
-            expected[i] = t;
+            expected[i] = platform::FitCodePage(t);
             QCOMPARE(l.Items(), expected);
         }
     }

@@ -240,10 +240,8 @@ void TestMemo::keptTextReachesTheDocumentWhenShown_data() {
     QTest::newRow("lone CR last") << "a\r\nb\r" << "c" << 3;
     QTest::newRow("CR before CR LF") << "a\r\r\nb" << "\r\nc" << 5;
     QTest::newRow("empty") << "" << "x\r\n" << 0;
-    // Kept one byte a character until a character has no byte in the code page.
-    QTest::newRow("code page only") << "CAF\u00C9 20\u20AC\u0081\r\n" << "\u00FF\u2122\r\n" << 3;
-    QTest::newRow("character beyond added") << "CAF\u00C9\r\nb" << "\r\n\u03A9 20\u20AC" << 6;
-    QTest::newRow("beyond from the start") << "\u03A9\u20AC\r\nb" << "\r\n\u00C9" << 4;
+    // Kept one byte a character in the code page, high characters too.
+    QTest::newRow("code page characters") << "CAF\u00C9 20\u20AC\u0081\r\n" << "\u00FF\u2122\r\n" << 3;
 }
 
 void TestMemo::keptTextReachesTheDocumentWhenShown() {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "platform/core/Cp1252.h"
+#include "platform/core/CodePage.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,14 +82,14 @@ public:
 
 private:
     static bool Fits(QStringView t) {
-        return std::all_of(t.begin(), t.end(), [](QChar c) { return cp1252::ByteOf(c.unicode()) >= 0; });
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return CodePageByteOf(c.unicode()) >= 0; });
     }
 
     static QString Decode(const char* bytes, qsizetype n) {
         QString s(n, Qt::Uninitialized);
         QChar* out = s.data();
         for (qsizetype i = 0; i < n; ++i)
-            out[i] = QChar(cp1252::CharOf(uchar(bytes[i])));
+            out[i] = QChar(CodePageChar(uchar(bytes[i])));
         return s;
     }
 
@@ -107,7 +107,7 @@ private:
             narrow_.resize(at + t.size());
             char* out = narrow_.data() + at;
             for (QChar c : t)
-                *out++ = char(cp1252::ByteOf(c.unicode()));
+                *out++ = char(CodePageByteOf(c.unicode()));
         }
     }
 
@@ -122,7 +122,7 @@ private:
         } else {
             QByteArray bytes(t.size(), Qt::Uninitialized);
             for (qsizetype i = 0; i < t.size(); ++i)
-                bytes[i] = char(cp1252::ByteOf(t[i].unicode()));
+                bytes[i] = char(CodePageByteOf(t[i].unicode()));
             narrow_.replace(from, to - from, withText ? bytes : QByteArray());
         }
         // The starts after the change move by its length; a row inserted or

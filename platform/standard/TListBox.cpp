@@ -1,5 +1,6 @@
 #include "platform/standard/TListBox.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/TextRows.h"
 #include "platform/services/Keyboard.h"
 #include "platform/services/SystemColors.h"
@@ -143,7 +144,7 @@ QString TListBox::Item(int i) const {
 void TListBox::SetItem(int i, const QString& text) {
     if (i < 0 || i >= count())
         platform::RaiseListIndex(i);
-    items_->setText(i, text);
+    items_->setText(i, platform::FitCodePage(text));
     selectionModel()->select(Index(i), QItemSelectionModel::Deselect);
 }
 
@@ -151,7 +152,10 @@ QStringList TListBox::Items() const { return items_->texts(); }
 
 platform::TextRows TListBox::Rows() const { return items_->rows(); }
 
-void TListBox::SetItems(const QStringList& lines) {
+void TListBox::SetItems(const QStringList& given) {
+    QStringList lines = given;
+    for (QString& line : lines)
+        line = platform::FitCodePage(line);
     // A new model content: no selection, no focus item, no anchor.
     anchor_ = QPersistentModelIndex();
     if (sorted_) {
@@ -183,7 +187,7 @@ void TListBox::SetItems(const QStringList& lines) {
 }
 
 void TListBox::SetItems(platform::TextRows rows) {
-    if (sorted_) {
+    if (sorted_ || !rows.Narrow()) {  // to be sorted, or with characters to fit to the code page
         SetItems(rows.texts());
         return;
     }
@@ -206,7 +210,8 @@ int TListBox::SortedPlace(const QString& text) const {
     return lo;
 }
 
-int TListBox::Add(const QString& text) {
+int TListBox::Add(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     const int at = sorted_ ? SortedPlace(text) : count();
     items_->insert(at, text);
     EnsureCurrent();
@@ -218,7 +223,7 @@ void TListBox::Insert(int i, const QString& text) {
         i = count();
     if (i < 0 || i > count())
         throw platform::EPlatformError(QStringLiteral("Unable to insert a line"));
-    items_->insert(i, text);
+    items_->insert(i, platform::FitCodePage(text));
     EnsureCurrent();
 }
 

@@ -1,11 +1,13 @@
 #include "platform/standard/TMemo.h"
 
-#include "platform/core/Cp1252.h"
+#include "platform/core/CodePage.h"
 #include "platform/services/SystemColors.h"
 #include "platform/core/Errors.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -79,37 +81,22 @@ QString WithCrLf(const QString& text) {
 }
 } // namespace
 
-bool TMemo::KeptText::EndsWithLineBreak() const {
-    return wide_ ? chars_.endsWith(kBreak) : narrow_.endsWith("\r\n");
-}
-
 QString TMemo::KeptText::Text() const {
-    if (wide_)
-        return chars_;
-    QString text(narrow_.size(), Qt::Uninitialized);
+    QString text(bytes_.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (const char b : narrow_)
-        *out++ = QChar(platform::cp1252::CharOf(uchar(b)));
+    for (const char b : bytes_)
+        *out++ = QChar(platform::CodePageChar(uchar(b)));
     return text;
 }
 
 void TMemo::KeptText::Append(const QString& text) {
-    const bool fits = std::all_of(text.begin(), text.end(),
-                                  [](QChar c) { return platform::cp1252::ByteOf(c.unicode()) >= 0; });
-    if (!wide_ && !fits) {
-        chars_ = Text();
-        narrow_ = QByteArray();
-        wide_ = true;
+    const qsizetype at = bytes_.size();
+    bytes_.resize(at + text.size());
+    char* out = bytes_.data() + at;
+    for (const QChar c : text) {
+        const int b = platform::CodePageByteOf(c.unicode());
+        *out++ = b >= 0 ? char(b) : '?';
     }
-    if (wide_) {
-        chars_ += text;
-        return;
-    }
-    const qsizetype at = narrow_.size();
-    narrow_.resize(at + text.size());
-    char* out = narrow_.data() + at;
-    for (const QChar c : text)
-        *out++ = char(platform::cp1252::ByteOf(c.unicode()));
 }
 
 void TMemo::Materialize() const {
@@ -146,7 +133,8 @@ int TMemo::GetTextLen() const {
     return doc->characterCount() - 1 + (doc->blockCount() - 1);
 }
 
-void TMemo::SetText(const QString& text) {
+void TMemo::SetText(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     if (!isVisible()) {
         pending_.emplace(WithCrLf(text));
         pendingCaret_ = 0;
@@ -259,7 +247,8 @@ int TMemo::LineStart(int line) const {
 
 // ---------------------------------------------------------------------------
 
-void TMemo::AppendText(const QString& text) {
+void TMemo::AppendText(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     if (pending_) {
         pending_->Append(WithCrLf(text));
         pendingCaret_ = int(pending_->Size());
@@ -319,14 +308,46 @@ void TMemo::mouseReleaseEvent(QMouseEvent* e) {
         emit OnClick();
 }
 
+// Pasted and dropped text enters as the files will hold it.
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(platform::FitCodePage(source->text()));
+    QPlainTextEdit::insertFromMimeData(&fitted);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = platform::FitCodePage(e->commitString());
+    if (commit == e->commitString()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent fitted(e->preeditString(), e->attributes());
+    fitted.setCommitString(commit, e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&fitted);
+}
+
 void TMemo::keyPressEvent(QKeyEvent* e) {
     const QString text = e->text();
     if (text.size() != 1) {
+        // A character beyond the code page's reach (two units, an emoji)
+        // enters as '?'.
+        const QString fitted = platform::FitCodePage(text);
+        if (fitted != text) {
+            QKeyEvent changed(e->type(), int(Qt::Key_unknown), e->modifiers(), fitted, e->isAutoRepeat(),
+                              ushort(e->count()));
+            QPlainTextEdit::keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
+        }
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
-    QChar ch = text.front();
-    const QChar given = ch;
+    QChar ch = platform::FitCodePage(text.front());
+    const QChar given = text.front();
     emit OnKeyPress(ch);
     if (ch.isNull()) {
         e->accept();  // dropped

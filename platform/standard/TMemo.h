@@ -13,6 +13,9 @@
 // offsets: a long log costs nothing at start-up, and Text(), GetTextLen(),
 // AppendText() and EndsWithLineBreak() work on it as it is.
 //
+// Every character that enters (typed, pasted, dropped, set or appended by
+// code) is one the data files can hold; any other becomes '?' as it enters.
+//
 // ScrollBars names the scroll bars the memo has (ssNone, the default, has
 // none); a named bar is always shown, disabled while there is nothing to
 // scroll that way.
@@ -77,6 +80,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* e) override;
 
 private:
@@ -90,20 +95,18 @@ private:
     TColor fontColor_;
     int scrollBars_ = ssNone;
     // A text kept while hidden, CR LF breaks: one byte a character, in the
-    // board's code page, while every character has one there (a long log
-    // then takes half the room).
+    // board's code page (a long log takes half the room of a QString).
     class KeptText {
     public:
         explicit KeptText(const QString& text) { Append(text); }
-        qsizetype Size() const { return wide_ ? chars_.size() : narrow_.size(); }
+        qsizetype Size() const { return bytes_.size(); }
         QString Text() const;
-        bool EndsWithLineBreak() const;
+        bool EndsWithLineBreak() const { return bytes_.endsWith("\r\n"); }
+        // The text is held to the code page already (see SetText).
         void Append(const QString& text);
 
     private:
-        bool wide_ = false;
-        QByteArray narrow_;
-        QString chars_;
+        QByteArray bytes_;
     };
     mutable std::optional<KeptText> pending_;  // text not yet in the document
     mutable int pendingCaret_ = 0;
