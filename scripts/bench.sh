@@ -17,8 +17,8 @@ for b in "$build"/bench/bench_*; do
     bench_pages|bench_gallery) "$b" "$@" ;;
     # Whole processes on an X display: a private one unless one is given.
     bench_launch|bench_idle)
-      if [ -n "${DISPLAY:-}" ]; then "$b"
-      else xvfb-run -a -s "-screen 0 1280x800x24" "$b"; fi ;;
+      if [ -n "${DISPLAY:-}" ]; then env -u QT_QPA_PLATFORM "$b"
+      else env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x800x24" "$b"; fi ;;
     *) "$b" ;;
   esac
 done
