@@ -7,18 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
-const QCollator& collator() {
-    static const QCollator c = [] {
-        QCollator x;
-        x.setCaseSensitivity(Qt::CaseInsensitive);
-        return x;
-    }();
-    return c;
-}
-} // namespace
-
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    // The order of a sorted item list: the user's locale when the control
+    // is made, letter case ignored.
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] { emit OnClick(); });
     applyColors();
@@ -82,7 +74,7 @@ void TComboBox::SetItems(const QStringList& items) {
     if (sorted_) {
         QStringList sortedItems = items;
         std::stable_sort(sortedItems.begin(), sortedItems.end(),
-                         [](const QString& a, const QString& b) { return collator().compare(a, b) < 0; });
+                         [this](const QString& a, const QString& b) { return collator_.compare(a, b) < 0; });
         addItems(sortedItems);
     } else {
         addItems(items);
@@ -94,7 +86,7 @@ int TComboBox::sortedPlace(const QString& text) const {
     int lo = 0, hi = count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (collator().compare(itemText(mid), text) <= 0)
+        if (collator_.compare(itemText(mid), text) <= 0)
             lo = mid + 1;
         else
             hi = mid;

@@ -6,6 +6,7 @@
 // the field before it enters and may change or drop it.
 #include "platform/core/TColor.h"
 
+#include <QCollator>
 #include <QComboBox>
 
 class TComboBox : public QComboBox {
@@ -46,4 +47,5 @@ private:
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
     bool sorted_ = false;
+    QCollator collator_;
 };

@@ -11,13 +11,17 @@
 //   ItemEditor.cpp  the bottom bar's item editor
 //   Cover.cpp       the cover panel and the password
 //   Boxes.cpp       the INCLUDE page's target boxes
+//   Marks.cpp       the mark list and the Mark button
+//   AppendFiles.cpp appending text files, the recently appended files
 //   Configure.cpp   list names and text sizes
-//   Wiring.cpp      which control event runs which handler
+//   Wiring.cpp      which control event runs which handler (each area
+//                   file wires its own controls too; Wiring.h has the helpers)
 // The file formats, the log line and the other code without widgets are in
 // window/data/.
 #include "platform/core/DateFormat.h"
 #include "ui_KALDENS.h"
 
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -147,6 +151,23 @@ public:
     void inccheckClick(QObject* Sender);
     void UNCHECKClick(QObject* Sender);
 
+    // ---- Marks and the mark list
+    void VIPERKeyPress(QObject* Sender, QChar& Key);
+    void addbuttClick(QObject* Sender);
+    void delbuttClick(QObject* Sender);
+    void VIPERClick(QObject* Sender);
+    void marcClick(QObject* Sender);
+    void marcMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // ---- Appending text files, the recently appended files
+    void FOPENClick(QObject* Sender);
+    void openmeCanClose(QObject* Sender, bool& CanClose);
+    void openmeClose(QObject* Sender);
+    void LISTFILESClick(QObject* Sender);
+    void DeleteSelection6Click(QObject* Sender);
+    void DeleteAllItems7Click(QObject* Sender);
+    void LISTFILESKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
     // ---- Configure page
     void FIXERClick(QObject* Sender);
     void SPINEChange(QObject* Sender);
@@ -196,6 +217,9 @@ protected:
 private:
     void createComponents();
     void wireHandlers();
+    void wireMarks();
+    void wireAppendFiles();
+    void untickAppendTargets();
     void routeClick(int listPage);
     void dropOnList(TListBox* list, int x, int y);
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);
@@ -207,6 +231,7 @@ private:
     void writeDataFiles();
     void coverPages(bool covered);
 
+    QPersistentModelIndex viperChosen_;  // the mark-list entry last picked, if any
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
     qint64 clockSecond_ = -1;  // the second of the time the clock shows
     QSet<QString> unreadFiles_;

@@ -1,5 +1,8 @@
 #include "platform/core/DateFormat.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace platform {
 
 namespace {
@@ -224,6 +227,64 @@ QString LongTime(const QTime& time, const DateSettings& settings) {
             break;
         default:
             out += c;
+            ++i;
+            break;
+        }
+    }
+    return out;
+}
+
+QString ShortDatePattern(const DateSettings& settings) {
+    QStringList months;
+    for (const QString& m : settings.shortMonthNames)
+        months << QRegularExpression::escape(m);
+    const QString sep = QRegularExpression::escape(QString(settings.dateSeparator));
+    return QStringLiteral("(?:%1)%2\\d{2}%2\\d{4,}").arg(months.join(QLatin1Char('|')), sep);
+}
+
+// Walks the format as LongTime does, a number field giving its digits and
+// the AM/PM marker the locale's two texts in any letter case.
+QString LongTimePattern(const DateSettings& settings) {
+    const QString& f = settings.longTimeFormat;
+    const QString marker = QStringLiteral("(?i:%1|%2)")
+                               .arg(QRegularExpression::escape(settings.amText),
+                                    QRegularExpression::escape(settings.pmText));
+    QString out;
+    qsizetype i = 0;
+    while (i < f.size()) {
+        const QChar c = f[i];
+        if (c == kQuote) {
+            QString literal;
+            i = skipQuoted(f, i, &literal);
+            out += QRegularExpression::escape(literal);
+            continue;
+        }
+        const qsizetype run = runLength(f, i);
+        switch (c.unicode()) {
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+            out += run >= 2 ? QStringLiteral("\\d{2}") : QStringLiteral("\\d{1,2}");
+            i += qMin<qsizetype>(run, 2);
+            break;
+        case u'z':
+            out += run >= 3 ? QStringLiteral("\\d{3}") : QStringLiteral("\\d{1,3}");
+            i += run >= 3 ? 3 : 1;
+            break;
+        case u'A':
+        case u'a': {
+            const bool pair = i + 1 < f.size() &&
+                              (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p'));
+            out += marker;
+            i += pair ? 2 : 1;
+            break;
+        }
+        case u't':
+            i += run;
+            break;
+        default:
+            out += QRegularExpression::escape(QString(c));
             ++i;
             break;
         }
