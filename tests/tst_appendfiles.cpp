@@ -166,6 +166,9 @@ private slots:
         QTest::newRow("accented letters and sharp s kept")
             << QByteArray("caf\xe9 stra\xdf" "e\r\n") << QStringList{"List5check"} << false
             << with({6}, {QString::fromUtf8("CAFé STRAßE")});
+        QTest::newRow("a line of 5000 characters whole")
+            << QByteArray(5000, 'q') + "\r\nz" << QStringList{"List1check"} << false
+            << with({2}, {QString(5000, u'Q'), "Z"});
         QTest::newRow("an empty file") << QByteArray() << QStringList{"List1check", "inccheck"} << false
                                        << OldLists();
         QTest::newRow("no box ticked") << QByteArray("ab") << QStringList{"List4check", "List4check"} << false
