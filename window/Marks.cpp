@@ -61,12 +61,12 @@ void TMWform::marcClick(QObject*) {
     if (Covered() || !IsListPage(PageIndex()))
         return;
     TListBox* list = ListForPage(PageIndex());
-    const QString mark = QLatin1Char(' ') + VIPER->Text();
+    const QString suffix = QLatin1Char(' ') + VIPER->Text();
     // Each selected item in place: it keeps its index (also in a sorted
     // list) and ends unselected, so a second click right away marks nothing.
     for (int i = 0, n = list->Count(); i < n; ++i)
         if (list->Selected(i))
-            list->SetItem(i, list->Item(i) + mark);
+            list->SetItem(i, list->Item(i) + suffix);
     PlayConfirmation();
 }
 
