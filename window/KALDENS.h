@@ -212,6 +212,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -230,6 +231,9 @@ private:
     void applySettings();
     void writeDataFiles();
     void coverPages(bool covered);
+    void centreFrame();
+    void centreFrameOnceKnown();
+    QWidget* focusAfterUncover() const;
 
     QPersistentModelIndex viperChosen_;  // the mark-list entry last picked, if any
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
@@ -237,6 +241,7 @@ private:
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file
     bool shown_ = false;
+    bool frameCentred_ = false;  // centred with the frame the window manager gave
     bool activated_ = false;
     bool destroyed_ = false;
 };
