@@ -5,8 +5,8 @@
 // whose click, Delete key and menu are tested too.
 #include "WindowFixture.h"
 
-#include "platform/TCheckBox.h"
-#include "platform/TOpenDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
+#include "platform/standard/TCheckBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,8 +21,8 @@ namespace {
 
 enum Page { INCLUDE = 1, CONFIGURE = 7 };
 
-const char* const kBoxes[] = {"Showcheck", "List1check", "List2check", "List3check", "List4check",
-                              "List5check", "inccheck",  "inclog",     "UNCHECK"};
+const char* const kBoxes[] = {"Showcheck",  "List1check", "List2check", "List3check", "List4check",
+                              "List5check", "inccheck",   "inclog",     "UNCHECK"};
 const char* const kLists[] = {"Listshow", "Listinclude", "LB1", "LB2", "LB3", "LB4", "LB5"};
 
 // Stands in for the person at the open-file dialog: notes what each opening
@@ -111,7 +111,8 @@ struct Board : BoardFixture {
 // An entry recorded just now for `path`, in the en_US forms: the path, a
 // blank, the short date (not in capitals), a blank, the long time.
 bool IsEntryOf(const QString& entry, const QString& path) {
-    static const QRegularExpression suffix(QStringLiteral("^ [A-Z][a-z]{2}/\\d\\d/\\d{4} \\d{1,2}:\\d\\d:\\d\\d [AP]M$"));
+    static const QRegularExpression suffix(
+        QStringLiteral("^ [A-Z][a-z]{2}/\\d\\d/\\d{4} \\d{1,2}:\\d\\d:\\d\\d [AP]M$"));
     if (!entry.startsWith(path))
         return false;
     const QString rest = entry.mid(path.size());
@@ -149,10 +150,10 @@ private slots:
         };
         QTest::newRow("LIST_2 and INCLUDE") << QByteArray("ab\r\nCd\r\n\r\n") << QStringList{"List2check", "inccheck"}
                                             << false << with({3, 1}, {"AB", "CD", ""});
-        QTest::newRow("SHOW: at its end") << QByteArray("ab\r\nCd") << QStringList{"Showcheck"} << false
-                                          << with({0}, {"AB", "CD"});
+        QTest::newRow("SHOW: at its end")
+            << QByteArray("ab\r\nCd") << QStringList{"Showcheck"} << false << with({0}, {"AB", "CD"});
         QTest::newRow("every list") << QByteArray("x")
-                                    << QStringList{"Showcheck", "List1check", "List2check", "List3check",
+                                    << QStringList{"Showcheck",  "List1check", "List2check", "List3check",
                                                    "List4check", "List5check", "inccheck"}
                                     << false << with({0, 1, 2, 3, 4, 5, 6}, {"X"});
         QList<QStringList> sorted = OldLists();
@@ -161,20 +162,19 @@ private slots:
                                          << sorted;
         QTest::newRow("lone CR and lone LF") << QByteArray("one\rtwo\nthree") << QStringList{"List1check"} << false
                                              << with({2}, {"ONE", "TWO", "THREE"});
-        QTest::newRow("a NUL inside") << QByteArray("one\r\ntw\0o\r\nthree", 16) << QStringList{"List1check"}
-                                      << false << with({2}, {"ONE", "TW"});
+        QTest::newRow("a NUL inside") << QByteArray("one\r\ntw\0o\r\nthree", 16) << QStringList{"List1check"} << false
+                                      << with({2}, {"ONE", "TW"});
         QTest::newRow("accented letters and sharp s kept")
-            << QByteArray("caf\xe9 stra\xdf" "e\r\n") << QStringList{"List5check"} << false
-            << with({6}, {QString::fromUtf8("CAFé STRAßE")});
-        QTest::newRow("a line of 5000 characters whole")
-            << QByteArray(5000, 'q') + "\r\nz" << QStringList{"List1check"} << false
-            << with({2}, {QString(5000, u'Q'), "Z"});
-        QTest::newRow("an empty file") << QByteArray() << QStringList{"List1check", "inccheck"} << false
-                                       << OldLists();
+            << QByteArray("caf\xe9 stra\xdf"
+                          "e\r\n")
+            << QStringList{"List5check"} << false << with({6}, {QString::fromUtf8("CAFé STRAßE")});
+        QTest::newRow("a line of 5000 characters whole") << QByteArray(5000, 'q') + "\r\nz" << QStringList{"List1check"}
+                                                         << false << with({2}, {QString(5000, u'Q'), "Z"});
+        QTest::newRow("an empty file") << QByteArray() << QStringList{"List1check", "inccheck"} << false << OldLists();
         QTest::newRow("no box ticked") << QByteArray("ab") << QStringList{"List4check", "List4check"} << false
                                        << OldLists();
-        QTest::newRow("LOG is no target") << QByteArray("ab") << QStringList{"inclog", "inccheck"} << false
-                                          << with({1}, {"AB"});
+        QTest::newRow("LOG is no target")
+            << QByteArray("ab") << QStringList{"inclog", "inccheck"} << false << with({1}, {"AB"});
     }
     void append() {
         QFETCH(QByteArray, bytes);
@@ -197,7 +197,7 @@ private slots:
         b.append(ticks, file);
 
         QCOMPARE(b.allLists(), after);
-        QCOMPARE(b.t.player.played, QList<int>({0, 1}));  // the camera, then the confirmation once
+        QCOMPARE(b.t.player.played, QList<int>({0, 1})); // the camera, then the confirmation once
         QCOMPARE(b.ticked(), ticks.contains("inclog") ? QStringList{"inclog"} : QStringList{});
         QVERIFY(w->FOPEN->isEnabled());
         QCOMPARE(w->LISTFILES->Count(), 3);
@@ -336,14 +336,13 @@ private slots:
             << QStringList{"Showcheck", "List2check", "List5check"} << true << "UNCHECK"
             << QStringList{"List2check", "List5check", "UNCHECK", "Showcheck", "UNCHECK"} << QStringList{} << false;
         QTest::newRow("UNCHECK ALL with INCLUDE and LOG ticked: stays ticked")
-            << QStringList{"inccheck", "inclog"} << true << "UNCHECK"
-            << QStringList{"inccheck", "inclog", "UNCHECK"} << QStringList{"UNCHECK"} << false;
+            << QStringList{"inccheck", "inclog"} << true << "UNCHECK" << QStringList{"inccheck", "inclog", "UNCHECK"}
+            << QStringList{"UNCHECK"} << false;
         QTest::newRow("LIST_1 under UNCHECK ALL is undone")
             << QStringList{"UNCHECK"} << false << "List1check" << QStringList{"List1check", "UNCHECK", "List1check"}
             << QStringList{} << false;
         QTest::newRow("LIST_1 with UNCHECK ALL clear stays")
-            << QStringList{} << false << "List1check" << QStringList{"List1check"} << QStringList{"List1check"}
-            << true;
+            << QStringList{} << false << "List1check" << QStringList{"List1check"} << QStringList{"List1check"} << true;
         QTest::newRow("INCLUDE under UNCHECK ALL stays")
             << QStringList{"UNCHECK"} << false << "inccheck" << QStringList{"inccheck"}
             << QStringList{"inccheck", "UNCHECK"} << true;
@@ -351,10 +350,9 @@ private slots:
             << QStringList{"inccheck", "inclog", "UNCHECK"} << true << "UNCHECK"
             << QStringList{"inccheck", "inclog", "UNCHECK"} << QStringList{} << false;
         QTest::newRow("LIST_4 unticked leaves Append File enabled")
-            << QStringList{"List4check"} << true << "List4check" << QStringList{"List4check"} << QStringList{}
-            << true;
-        QTest::newRow("LOG alone enables nothing") << QStringList{} << false << "inclog" << QStringList{"inclog"}
-                                                   << QStringList{"inclog"} << false;
+            << QStringList{"List4check"} << true << "List4check" << QStringList{"List4check"} << QStringList{} << true;
+        QTest::newRow("LOG alone enables nothing")
+            << QStringList{} << false << "inclog" << QStringList{"inclog"} << QStringList{"inclog"} << false;
     }
     void boxCascade() {
         QFETCH(QStringList, start);
@@ -391,14 +389,15 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QList<int>>("sounds");
         const QString twelve = QStringLiteral("/home/ann/my notes.txt Mar/07/2024 3:07:09 PM");
-        QTest::newRow("12-hour time, COPY")
-            << twelve << true << "/home/ann/my notes.txt" << "/home/ann/my notes.txt" << QList<int>{1};
-        QTest::newRow("12-hour time, no COPY")
-            << twelve << false << "/home/ann/my notes.txt" << "clip" << QList<int>{};
-        QTest::newRow("written under a 24-hour locale, COPY") << "/srv/shop.txt Jan/05/2024 15:07:09" << true
-                                                              << "/srv/shop.txt" << "/srv/shop.txt" << QList<int>{1};
-        QTest::newRow("21 characters or fewer, COPY")
-            << "C:\\LISTS\\SHOP.TXT" << true << "" << "clip" << QList<int>{1};
+        QTest::newRow("12-hour time, COPY") << twelve << true << "/home/ann/my notes.txt"
+                                            << "/home/ann/my notes.txt" << QList<int>{1};
+        QTest::newRow("12-hour time, no COPY") << twelve << false << "/home/ann/my notes.txt"
+                                               << "clip" << QList<int>{};
+        QTest::newRow("written under a 24-hour locale, COPY")
+            << "/srv/shop.txt Jan/05/2024 15:07:09" << true << "/srv/shop.txt"
+            << "/srv/shop.txt" << QList<int>{1};
+        QTest::newRow("21 characters or fewer, COPY") << "C:\\LISTS\\SHOP.TXT" << true << ""
+                                                      << "clip" << QList<int>{1};
     }
     void recentFileClick() {
         QFETCH(QString, entry);
@@ -506,8 +505,7 @@ private slots:
         QCOMPARE(ReadBytes(b.folder.file("SECOND.KLD")), QByteArray("INC\r\nCAF\xe9\r\n\r\nLAST \x80\r\n"));
         QCOMPARE(ReadBytes(b.folder.file("FOURTH.KLD")), QByteArray("two\r\nCAF\xe9\r\n\r\nLAST \x80\r\n"));
         QCOMPARE(ReadBytes(b.folder.file("THIRD.KLD")), QByteArray());
-        QCOMPARE(ReadBytes(b.folder.file("NINTH.KLD")),
-                 entry.toLatin1() + "\r\n/old.txt Jan/05/2024 3:07:09 PM\r\n");
+        QCOMPARE(ReadBytes(b.folder.file("NINTH.KLD")), entry.toLatin1() + "\r\n/old.txt Jan/05/2024 3:07:09 PM\r\n");
     }
 };
 

@@ -47,12 +47,14 @@ private slots:
         QTest::newRow("stops at the first NUL") << QByteArray("ab\r\ncd\0ef\r\ngh", 14) << QStringList{"AB", "CD"};
         QTest::newRow("NUL first") << QByteArray("\0ab", 3) << QStringList{};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("accented letters and sharp s kept")
-            << QByteArray("caf\xe9 stra\xdf" "e \xff") << QStringList{Cp1252("CAFé STRAßE ÿ")};
+        QTest::newRow("accented letters and sharp s kept") << QByteArray("caf\xe9 stra\xdf"
+                                                                         "e \xff")
+                                                           << QStringList{Cp1252("CAFé STRAßE ÿ")};
         QTest::newRow("bytes 128 to 159 as the code page has them")
             << QByteArray("\x80 \x9a \x9c \x81") << QStringList{Cp1252("€ š œ \u0081")};
-        QTest::newRow("no byte-order mark recognised")
-            << QByteArray("\xef\xbb\xbf" "abc") << QStringList{Cp1252("ï»¿ABC")};
+        QTest::newRow("no byte-order mark recognised") << QByteArray("\xef\xbb\xbf"
+                                                                     "abc")
+                                                       << QStringList{Cp1252("ï»¿ABC")};
         QTest::newRow("digits, signs, tabs unchanged")
             << QByteArray("<done> 12.30pm\t[x]") << QStringList{"<DONE> 12.30PM\t[X]"};
         QTest::newRow("a line of 5000 characters kept whole")
@@ -110,7 +112,7 @@ private slots:
             QVERIFY(!isFile);
             QCOMPARE(e.Message(), "Cannot open file " + name);
         }
-        QVERIFY(clock.elapsed() < 60000);  // a FIFO without a writer did not hold the read
+        QVERIFY(clock.elapsed() < 60000); // a FIFO without a writer did not hold the read
     }
 
     // The path of an entry: what RecentFileEntry put behind it is taken off
@@ -120,26 +122,40 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("path");
-        QTest::newRow("en_US, one-digit hour and PM")
-            << "en_US" << "/home/ann/todo.txt Jan/05/2024 3:07:09 PM" << "/home/ann/todo.txt";
-        QTest::newRow("en_US, two-digit hour and AM")
-            << "en_US" << "/home/ann/todo.txt Dec/31/2023 11:59:59 AM" << "/home/ann/todo.txt";
-        QTest::newRow("en_GB, the fixed shape") << "en_GB" << "/srv/a b/list.TXT Sep/05/2024 09:00:00"
+        QTest::newRow("en_US, one-digit hour and PM") << "en_US"
+                                                      << "/home/ann/todo.txt Jan/05/2024 3:07:09 PM"
+                                                      << "/home/ann/todo.txt";
+        QTest::newRow("en_US, two-digit hour and AM") << "en_US"
+                                                      << "/home/ann/todo.txt Dec/31/2023 11:59:59 AM"
+                                                      << "/home/ann/todo.txt";
+        QTest::newRow("en_GB, the fixed shape") << "en_GB"
+                                                << "/srv/a b/list.TXT Sep/05/2024 09:00:00"
                                                 << "/srv/a b/list.TXT";
         QTest::newRow("fr_FR, a five-character month")
             << "fr_FR" << Cp1252("/home/zoé/notes févr./05/2024 15:07:09") << Cp1252("/home/zoé/notes");
-        QTest::newRow("de_DE, dotted date") << "de_DE" << Cp1252("/tmp/März.txt Mär.05.2024 15:07:09")
-                                            << Cp1252("/tmp/März.txt");
+        QTest::newRow("de_DE, dotted date")
+            << "de_DE" << Cp1252("/tmp/März.txt Mär.05.2024 15:07:09") << Cp1252("/tmp/März.txt");
         QTest::newRow("a path that itself holds a date and time")
-            << "en_US" << "/x Jan/05/2024 3:07:09 PM.txt Feb/06/2025 4:08:10 AM"
+            << "en_US"
+            << "/x Jan/05/2024 3:07:09 PM.txt Feb/06/2025 4:08:10 AM"
             << "/x Jan/05/2024 3:07:09 PM.txt";
         QTest::newRow("written under a 24-hour locale, read under en_US: fixed count")
-            << "en_US" << "/home/ann/todo.txt Jan/05/2024 15:07:09" << "/home/ann/todo.txt";
+            << "en_US"
+            << "/home/ann/todo.txt Jan/05/2024 15:07:09"
+            << "/home/ann/todo.txt";
         QTest::newRow("written under en_US, read under en_GB: fixed count")
-            << "en_GB" << "/home/ann/todo.txt Jan/05/2024 3:07:09 PM" << "/home/ann/todo.txt J";
-        QTest::newRow("typed by hand, 22 characters") << "en_US" << "1234567890123456789012" << "1";
-        QTest::newRow("21 characters") << "en_US" << "123456789012345678901" << "";
-        QTest::newRow("empty") << "en_US" << "" << "";
+            << "en_GB"
+            << "/home/ann/todo.txt Jan/05/2024 3:07:09 PM"
+            << "/home/ann/todo.txt J";
+        QTest::newRow("typed by hand, 22 characters") << "en_US"
+                                                      << "1234567890123456789012"
+                                                      << "1";
+        QTest::newRow("21 characters") << "en_US"
+                                       << "123456789012345678901"
+                                       << "";
+        QTest::newRow("empty") << "en_US"
+                               << ""
+                               << "";
     }
     void recentFilePath() {
         QFETCH(QString, locale);

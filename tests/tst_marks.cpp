@@ -2,7 +2,7 @@
 // typing and pasting, Add and Del, picking a mark or a phrase, marking the
 // selected items of a page, the button's hint, and the files written after.
 #include "WindowFixture.h"
-#include "platform/Hints.h"
+#include "platform/services/Hints.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -102,21 +102,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("typed small letters meet <DONE>")
-            << "typed" << "<done>" << "<DONE>" << kMarks;
+        QTest::newRow("typed small letters meet <DONE>") << "typed"
+                                                         << "<done>"
+                                                         << "<DONE>" << kMarks;
         QTest::newRow("pasted small letters are a new entry")
-            << "pasted" << "<done>" << "<done>" << QStringList{"<DONE>", "<done>", "<PENDING>", "call Bob"};
+            << "pasted"
+            << "<done>"
+            << "<done>" << QStringList{"<DONE>", "<done>", "<PENDING>", "call Bob"};
         QTest::newRow("typed accents stay small")
             << "typed" << QString::fromUtf8("<fé>") << QString::fromUtf8("<Fé>")
             << QStringList{"<DONE>", QString::fromUtf8("<Fé>"), "<PENDING>", "call Bob"};
         QTest::newRow("a trailing blank makes a new entry")
-            << "pasted" << "<DONE> " << "<DONE> " << QStringList{"<DONE>", "<DONE> ", "<PENDING>", "call Bob"};
-        QTest::newRow("a phrase takes its place") << "typed" << "buy " << "BUY "
-                                                  << QStringList{"<DONE>", "<PENDING>", "BUY ", "call Bob"};
-        QTest::newRow("empty field") << "set" << "" << "" << kMarks;
-        QTest::newRow("one blank") << "set" << " " << " " << kMarks;
-        QTest::newRow("two blanks pass the blank test")
-            << "set" << "  " << "  " << QStringList{"  ", "<DONE>", "<PENDING>", "call Bob"};
+            << "pasted"
+            << "<DONE> "
+            << "<DONE> " << QStringList{"<DONE>", "<DONE> ", "<PENDING>", "call Bob"};
+        QTest::newRow("a phrase takes its place") << "typed"
+                                                  << "buy "
+                                                  << "BUY " << QStringList{"<DONE>", "<PENDING>", "BUY ", "call Bob"};
+        QTest::newRow("empty field") << "set"
+                                     << ""
+                                     << "" << kMarks;
+        QTest::newRow("one blank") << "set"
+                                   << " "
+                                   << " " << kMarks;
+        QTest::newRow("two blanks pass the blank test") << "set"
+                                                        << "  "
+                                                        << "  " << QStringList{"  ", "<DONE>", "<PENDING>", "call Bob"};
     }
     void add() {
         QFETCH(QString, way);
@@ -167,7 +178,7 @@ private slots:
         TComboBox* viper = b.w->VIPER;
         if (!picked.isEmpty())
             b.pick(picked);
-        if (clicks < 0) {  // an entry added ahead of the picked one
+        if (clicks < 0) { // an entry added ahead of the picked one
             viper->SetText(QStringLiteral("<A>"));
             b.clickButton(b.w->addbutt);
             clicks = 1;
@@ -191,9 +202,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("fixAfter");
         QTest::addColumn<bool>("focusInFix");
-        QTest::newRow("a mark") << "<DONE>" << "KEPT TEXT" << false;
-        QTest::newRow("a phrase") << "call Bob" << "CALL BOB" << true;
-        QTest::newRow("a phrase starting with a blank") << " at noon" << " AT NOON" << true;
+        QTest::newRow("a mark") << "<DONE>"
+                                << "KEPT TEXT" << false;
+        QTest::newRow("a phrase") << "call Bob"
+                                  << "CALL BOB" << true;
+        QTest::newRow("a phrase starting with a blank") << " at noon"
+                                                        << " AT NOON" << true;
     }
     void pick() {
         QFETCH(QString, entry);
@@ -230,36 +244,36 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("rounds");  // per click: "s" the same rows selected again, "-" as left
+        QTest::addColumn<QString>("rounds"); // per click: "s" the same rows selected again, "-" as left
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QList<int>>("sounds");
         const QStringList five = {"A", "B", "C", "D", "E"};
-        QTest::newRow("three selected") << int(LIST_2) << five << QList<int>{0, 2, 3} << "<DONE>" << "s"
-                                        << QStringList{"A <DONE>", "B", "C <DONE>", "D <DONE>", "E"}
+        QTest::newRow("three selected") << int(LIST_2) << five << QList<int>{0, 2, 3} << "<DONE>"
+                                        << "s" << QStringList{"A <DONE>", "B", "C <DONE>", "D <DONE>", "E"}
                                         << QList<int>{1};
         QTest::newRow("selected again and marked again")
-            << int(LIST_2) << five << QList<int>{0, 2, 3} << "<DONE>" << "ss"
-            << QStringList{"A <DONE> <DONE>", "B", "C <DONE> <DONE>", "D <DONE> <DONE>", "E"} << QList<int>{1, 1};
+            << int(LIST_2) << five << QList<int>{0, 2, 3} << "<DONE>"
+            << "ss" << QStringList{"A <DONE> <DONE>", "B", "C <DONE> <DONE>", "D <DONE> <DONE>", "E"}
+            << QList<int>{1, 1};
         QTest::newRow("twice in a row marks once")
-            << int(LIST_2) << five << QList<int>{0, 2, 3} << "<DONE>" << "s-"
-            << QStringList{"A <DONE>", "B", "C <DONE>", "D <DONE>", "E"} << QList<int>{1, 1};
+            << int(LIST_2) << five << QList<int>{0, 2, 3} << "<DONE>"
+            << "s-" << QStringList{"A <DONE>", "B", "C <DONE>", "D <DONE>", "E"} << QList<int>{1, 1};
         QTest::newRow("empty text: one trailing blank")
-            << int(SHOW) << five << QList<int>{1, 4} << "" << "s"
-            << QStringList{"A", "B ", "C", "D", "E "} << QList<int>{1};
+            << int(SHOW) << five << QList<int>{1, 4} << ""
+            << "s" << QStringList{"A", "B ", "C", "D", "E "} << QList<int>{1};
         QTest::newRow("any text, not only a mark")
-            << int(INCLUDE) << five << QList<int>{4} << "call Bob" << "s"
-            << QStringList{"A", "B", "C", "D", "E call Bob"} << QList<int>{1};
-        QTest::newRow("nothing selected: only the sound")
-            << int(LIST_1) << five << QList<int>{} << "<DONE>" << "s" << five << QList<int>{1};
-        QTest::newRow("empty list: only the sound")
-            << int(LIST_1) << QStringList{} << QList<int>{} << "<DONE>" << "s" << QStringList{}
-            << QList<int>{1};
-        QTest::newRow("LOG page: nothing") << int(LOG) << five << QList<int>{0, 1} << "<DONE>" << "s"
-                                           << five << QList<int>{};
+            << int(INCLUDE) << five << QList<int>{4} << "call Bob"
+            << "s" << QStringList{"A", "B", "C", "D", "E call Bob"} << QList<int>{1};
+        QTest::newRow("nothing selected: only the sound") << int(LIST_1) << five << QList<int>{} << "<DONE>"
+                                                          << "s" << five << QList<int>{1};
+        QTest::newRow("empty list: only the sound") << int(LIST_1) << QStringList{} << QList<int>{} << "<DONE>"
+                                                    << "s" << QStringList{} << QList<int>{1};
+        QTest::newRow("LOG page: nothing") << int(LOG) << five << QList<int>{0, 1} << "<DONE>"
+                                           << "s" << five << QList<int>{};
         QTest::newRow("CONFIGURE page: nothing") << int(CONFIGURE) << five << QList<int>{0} << "<DONE>"
                                                  << "s" << five << QList<int>{};
-        QTest::newRow("covered: nothing") << int(LIST_2) << five << QList<int>{0, 1} << "<DONE>" << "c"
-                                          << five << QList<int>{};
+        QTest::newRow("covered: nothing") << int(LIST_2) << five << QList<int>{0, 1} << "<DONE>"
+                                          << "c" << five << QList<int>{};
     }
     void mark() {
         QFETCH(int, page);
@@ -333,7 +347,7 @@ private slots:
             QTest::keyClick(b.w->windowHandle(), Qt::Key_C, Qt::AltModifier);
         MoveOver(b.w->marc, QPoint(5, 5));
         MoveOver(b.w->marc, QPoint(10, 10));
-        QCOMPARE(Hint(b.w->marc), hint);
+        QCOMPARE(platform::Hint(b.w->marc), hint);
     }
 
     // The marked items and the changed mark list reach their files.
@@ -342,7 +356,7 @@ private slots:
         QVERIFY(b.start({{}, {}, {}, {"PAY THE GAS BILL", "CALL BOB", "KEYS"}}, Lines(kMarks), LIST_2));
         TMWform* w = b.w;
         b.select(w->LB2, {0, 2});
-        w->VIPER->SetText(QString::fromUtf8("<ERLEDIGT ✓>"));  // ✓ has no place in the code page
+        w->VIPER->SetText(QString::fromUtf8("<ERLEDIGT ✓>")); // ✓ has no place in the code page
         b.clickButton(w->marc);
         b.clickTab(INCLUDE);
         b.clickButton(w->addbutt);

@@ -3,8 +3,8 @@
 // recorded there with date and time, newest first; a click copies its path.
 #include "window/KALDENS.h"
 
-#include "platform/Application.h"
-#include "platform/TOpenDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/Application.h"
 #include "window/Wiring.h"
 #include "window/data/AppendFile.h"
 #include "window/data/LogLine.h"
@@ -24,21 +24,24 @@ void TMWform::FOPENClick(QObject*) {
     openme->Execute();
 }
 
-// Unticks the seven target boxes; each that changes runs its handler.
+// The box on the INCLUDE page that makes a list a target of the append:
+// INCLUDE's own box, or the one that also routes to the list.
+TCheckBox* TMWform::appendBox(const ItemList& l) const { return l.targetBox ? l.targetBox : inccheck; }
+
+// Unticks the seven target boxes, SHOW first; each that changes runs its
+// handler.
 void TMWform::untickAppendTargets() {
-    for (TCheckBox* box : {Showcheck, inccheck, List1check, List2check, List3check, List4check, List5check})
-        box->setChecked(false);
+    for (const ItemList& l : ItemLists())
+        appendBox(l)->setChecked(false);
 }
 
 void TMWform::openmeCanClose(QObject*, bool& /*CanClose: the dialog always closes*/) {
     const QString name = openme->FileName();
     if (data::IsRegularFile(name)) {
-        const std::pair<TCheckBox*, TListBox*> targets[] = {
-            {List1check, LB1}, {List2check, LB2}, {List3check, LB3},       {List4check, LB4},
-            {List5check, LB5}, {inccheck, Listinclude}, {Showcheck, Listshow},
-        };
-        for (const auto& [box, list] : targets) {
-            if (!box->isChecked())
+        // LIST_1 to LIST_5, then INCLUDE, then SHOW.
+        for (const std::size_t page : {2u, 3u, 4u, 5u, 6u, 1u, 0u}) {
+            const ItemList& target = ItemLists()[page];
+            if (!appendBox(target)->isChecked())
                 continue;
             // Read anew for every target. A failure ends the append here:
             // the targets filled so far keep their lines, nothing is
@@ -46,7 +49,7 @@ void TMWform::openmeCanClose(QObject*, bool& /*CanClose: the dialog always close
             const QStringList lines = data::ReadAppendedFile(name);
             // At the end, also in SHOW; at the sorted place in a sorted list.
             for (const QString& line : lines)
-                list->Add(line);
+                target.list->Add(line);
         }
         PlayConfirmation();
     }
@@ -90,8 +93,7 @@ void TMWform::LISTFILESKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
 }
 
 void TMWform::wireAppendFiles() {
-    using wiring::On;
-    using wiring::OnMenu;
+    using namespace wiring;
     On(this, FOPEN, &TColorButton::OnClick, &TMWform::FOPENClick);
     On(this, openme, &TOpenDialog::OnCanClose, &TMWform::openmeCanClose);
     On(this, openme, &TOpenDialog::OnClose, &TMWform::openmeClose);

@@ -4,7 +4,7 @@
 // item editor.
 #include "window/KALDENS.h"
 
-#include "platform/Hints.h"
+#include "platform/services/Hints.h"
 #include "window/Wiring.h"
 #include "window/data/ItemText.h"
 
@@ -50,7 +50,7 @@ void TMWform::VIPERClick(QObject*) {
     STAT->SetCaption(entry);
     OpenEditor();
     if (IsMark(entry))
-        return;  // the editor keeps its text, the focus stays on the drop-down
+        return; // the editor keeps its text, the focus stays on the drop-down
     fix->SetText(entry);
     fix->setFocus();
     fix->setCursorPosition(0);
@@ -71,12 +71,12 @@ void TMWform::marcClick(QObject*) {
 }
 
 void TMWform::marcMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    SetHint(marc, Covered() || !IsListPage(PageIndex()) ? QString()
-                                                         : QStringLiteral("Click to Mark\r\nSelected Item(s) "));
+    platform::SetHint(
+        marc, Covered() || !IsListPage(PageIndex()) ? QString() : QStringLiteral("Click to Mark\r\nSelected Item(s) "));
 }
 
 void TMWform::wireMarks() {
-    using wiring::On;
+    using namespace wiring;
     On(this, VIPER, &TComboBox::OnKeyPress, &TMWform::VIPERKeyPress);
     On(this, VIPER, &TComboBox::OnClick, &TMWform::VIPERClick);
     On(this, addbutt, &TColorButton::OnClick, &TMWform::addbuttClick);
