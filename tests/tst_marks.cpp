@@ -236,6 +236,43 @@ private slots:
         QVERIFY(b.t.errors.isEmpty());
     }
 
+    // Text typed or pasted that equals an entry is no pick: leaving the
+    // field (or the window closing) runs nothing.
+    void leavingTheFieldPicksNothing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("typed, then Tab") << "typed";
+        QTest::newRow("pasted, then Tab") << "pasted";
+        QTest::newRow("typed, then the window closes") << "closed";
+    }
+    void leavingTheFieldPicksNothing() {
+        QFETCH(QString, way);
+        Board b;
+        QVERIFY(b.start({}, Lines(kMarks)));
+        TMWform* w = b.w;
+        w->VIPER->SetText(QString());
+        w->VIPER->setFocus();
+        if (way == "pasted") {
+            QGuiApplication::clipboard()->setText(QStringLiteral("call Bob"));
+            QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Type(w, QStringLiteral("call bob"));
+        }
+        if (way == "closed") {
+            b.t.destroy();
+            QVERIFY(b.t.errors.isEmpty());
+            return;
+        }
+        const QString typed = w->VIPER->Text();
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!w->VIPER->hasFocus());
+        QCOMPARE(w->VIPER->Text(), typed);
+        QCOMPARE(w->STAT->Caption(), QString());
+        QVERIFY(!w->new9->isVisible());
+        QVERIFY(b.t.player.played.isEmpty());
+        b.clickButton(w->delbutt);  // nothing was chosen
+        QCOMPARE(w->VIPER->Items(), kMarks);
+    }
+
     // Mark appends a blank and the field's text to every selected item of
     // the page's list, each in its place and unselected; the sound once. On
     // a page without a list, or under the cover, nothing at all.

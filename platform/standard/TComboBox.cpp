@@ -115,19 +115,35 @@ void TComboBox::DeleteItem(int index) {
     SetText(shown);
 }
 
-// Qt calls it "activated" when the wheel turns the entry or Return finds
-// the typed text among the entries; neither is a pick here.
+// Qt calls it "activated" when the wheel turns the entry; that is no pick
+// here.
 void TComboBox::wheelEvent(QWheelEvent* e) {
     const QScopedValueRollback quiet(noPick_, true);
     QComboBox::wheelEvent(e);
+}
+
+// Qt ends an edit (Return or Enter, the field losing the focus) by making
+// an entry equal to the text, letter case ignored, the current one, writing
+// that entry into the field and calling it "activated". Here that is no
+// pick, and the field keeps the text as it was typed.
+template <class F>
+void TComboBox::endEdit(F&& edit) {
+    const QScopedValueRollback quiet(noPick_, true);
+    const QString typed = Text();
+    edit();
+    if (isEditable())
+        SetText(typed);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* e) {
+    endEdit([&] { QComboBox::focusOutEvent(e); });
 }
 
 // The field is the drop-down's focus proxy: typed keys reach the drop-down,
 // which hands them on to the field.
 void TComboBox::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        const QScopedValueRollback quiet(noPick_, true);
-        QComboBox::keyPressEvent(e);
+        endEdit([&] { QComboBox::keyPressEvent(e); });
         return;
     }
     const QString typed = e->text();

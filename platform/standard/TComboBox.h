@@ -4,7 +4,8 @@
 // added. OnClick comes when the user picks an entry from the open list or
 // steps to one by the arrow keys. The wheel over the closed drop-down only
 // turns its text to the next or previous entry, and Return or Enter in the
-// field picks nothing, also when the typed text equals an entry. OnKeyPress
+// field, or the field losing the focus, picks nothing, also when the typed
+// text equals an entry. OnKeyPress
 // sees each character typed into the field before it enters and may change
 // or drop it.
 #include "platform/core/TColor.h"
@@ -44,8 +45,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    template <class F>
+    void endEdit(F&& edit);
     int sortedPlace(const QString& text) const;
     void applyColors();
     TColor color_ = platform::clWindow;
