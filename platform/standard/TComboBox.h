@@ -5,9 +5,10 @@
 // steps to one by the arrow keys. The wheel over the closed drop-down only
 // turns its text to the next or previous entry, and Return or Enter in the
 // field, or the field losing the focus, picks nothing, also when the typed
-// text equals an entry. OnKeyPress
-// sees each character typed into the field before it enters and may change
-// or drop it.
+// text equals an entry. OnKeyPress sees each character typed into the field
+// before it enters and may change or drop it.
+// Entries and the field's text hold only characters the data files can
+// hold; any other becomes '?' as it enters.
 #include "platform/core/TColor.h"
 
 #include <QCollator>
@@ -44,12 +45,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
     template <class F>
     void endEdit(F&& edit);
+    void guardField();
     int sortedPlace(const QString& text) const;
     void applyColors();
     TColor color_ = platform::clWindow;
