@@ -36,19 +36,16 @@ struct OpenFilePerson {
     QList<std::optional<QString>> answers;
     QList<Offer> offers;
 
-    OpenFilePerson() {
-        TOpenDialog::SetAnswerer([this](TOpenDialog& d) {
-            offers.append({d.Title(), d.InitialDir(), d.FileName(), d.Options()});
-            if (answers.isEmpty())
-                return false;
-            const std::optional<QString> name = answers.takeFirst();
-            if (!name)
-                return false;
-            d.SetFileName(*name);
-            return true;
-        });
-    }
-    ~OpenFilePerson() { TOpenDialog::SetAnswerer({}); }
+    ScopedAnswerer<TOpenDialog> answerer{[this](TOpenDialog& d) {
+        offers.append({d.Title(), d.InitialDir(), d.FileName(), d.Options()});
+        if (answers.isEmpty())
+            return false;
+        const std::optional<QString> name = answers.takeFirst();
+        if (!name)
+            return false;
+        d.SetFileName(*name);
+        return true;
+    }};
 };
 
 struct Board : BoardFixture {

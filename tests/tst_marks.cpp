@@ -42,18 +42,9 @@ struct Board : BoardFixture {
     // Clicks into the drop-down's field (which takes the focus), opens its
     // list and picks an entry with the mouse.
     void pick(const QString& entry) {
-        TComboBox* box = w->VIPER;
-        const int row = box->findText(entry, Qt::MatchExactly);
-        QVERIFY2(row >= 0, qPrintable(entry));
-        Click(box, QPoint(20, box->height() / 2));
-        QVERIFY(box->hasFocus());
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        QVERIFY(view->isVisible());
-        const QModelIndex index = view->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QVERIFY(!view->isVisible());
+        Click(w->VIPER, QPoint(20, w->VIPER->height() / 2));
+        QVERIFY(w->VIPER->hasFocus());
+        PickFromList(w->VIPER, entry);
     }
     void select(TListBox* list, const QList<int>& rows) {
         for (int r : rows)
@@ -269,7 +260,7 @@ private slots:
         QCOMPARE(w->STAT->Caption(), QString());
         QVERIFY(!w->new9->isVisible());
         QVERIFY(b.t.player.played.isEmpty());
-        b.clickButton(w->delbutt);  // nothing was chosen
+        b.clickButton(w->delbutt); // nothing was chosen
         QCOMPARE(w->VIPER->Items(), kMarks);
     }
 
