@@ -2,8 +2,10 @@
 // One-line edit field with the platform edit's habits: an optional upper-case
 // mode in which every character that enters (typed, pasted or set by code) is
 // a capital, a length limit for what the user types or pastes (text set by
-// code is taken whole, however long), a key filter that may change or drop a
-// typed character, and setting the text it already holds doing nothing.
+// code is taken whole, however long), a key filter (OnKeyPress) that may
+// change or drop a typed character (printable ones, Backspace and Enter's
+// carriage return), a key-up event once per key released (not for a held
+// key's repeats), and setting the text it already holds doing nothing.
 #include "platform/core/TColor.h"
 
 #include <QLineEdit>

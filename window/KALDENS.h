@@ -11,11 +11,13 @@
 //   ItemEditor.cpp  the bottom bar's item editor
 //   Cover.cpp       the cover panel and the password
 //   Boxes.cpp       the INCLUDE page's target boxes
-//   Configure.cpp   list names and text sizes
+//   Configure.cpp   list names, text sizes, font, colours, bold
+//   Converters.cpp  the seven unit converters
 //   Wiring.cpp      which control event runs which handler
 // The file formats, the log line and the other code without widgets are in
 // window/data/.
 #include "platform/core/DateFormat.h"
+#include "window/data/Converters.h"
 #include "ui_KALDENS.h"
 
 #include <QSet>
@@ -151,6 +153,41 @@ public:
     void FIXERClick(QObject* Sender);
     void SPINEChange(QObject* Sender);
     void SPINE1Change(QObject* Sender);
+    void fcomChange(QObject* Sender);
+    void FONTCOLClick(QObject* Sender);
+    void BKCOLClick(QObject* Sender);
+    void BOLDERClick(QObject* Sender);
+    void LISTFILESMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // ---- Unit converters: key filter, key release, the two directions
+    void litresKeyPress(QObject* Sender, QChar& Key);
+    void kilosKeyPress(QObject* Sender, QChar& Key);
+    void CENTSKeyPress(QObject* Sender, QChar& Key);
+    void MetersKeyPress(QObject* Sender, QChar& Key);
+    void fahrKeyPress(QObject* Sender, QChar& Key);
+    void ouncesKeyPress(QObject* Sender, QChar& Key);
+    void FEETKeyPress(QObject* Sender, QChar& Key);
+    void litresKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void kilosKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void CENTSKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void MetersKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void fahrKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void ouncesKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void FEETKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LTOGClick(QObject* Sender);
+    void GTOLClick(QObject* Sender);
+    void ktopClick(QObject* Sender);
+    void ptokClick(QObject* Sender);
+    void CTOMClick(QObject* Sender);
+    void ITOCClick(QObject* Sender);
+    void mtofClick(QObject* Sender);
+    void ftomClick(QObject* Sender);
+    void ftocClick(QObject* Sender);
+    void ctofClick(QObject* Sender);
+    void gtoOClick(QObject* Sender);
+    void OtogClick(QObject* Sender);
+    void SFSMClick(QObject* Sender);
+    void SMSFClick(QObject* Sender);
 
     // ---- Cover and password
     void permitClick(QObject* Sender);
@@ -186,6 +223,23 @@ public:
     QString ProgramFolder;    // set at destruction
     platform::DateSettings Dates;  // the date and time formats fixed at creation
 
+    // The converters' kept values: the result of the last conversion in each
+    // direction, 0 until then and after a change of direction.
+    double KilosToPoundsValue = 0;
+    double PoundsToKilosValue = 0;
+    double CMsToInchesValue = 0;
+    double InchesToCMsValue = 0;
+    double MetersToFeetValue = 0;
+    double FeetToMetersValue = 0;
+    double FahrenToCgradeValue = 0;
+    double CgradeToFahrenValue = 0;
+    double GramsToOuncesValue = 0;
+    double OuncesToGramsValue = 0;
+    double LitresToGallonsValue = 0;
+    double GallonsToLitresValue = 0;
+    double SqFtToSqMetresValue = 0;
+    double SqMetresToSqFtValue = 0;
+
     // Files that exist but were not read at start: never overwritten.
     const QSet<QString>& UnreadFiles() const { return unreadFiles_; }
 
@@ -196,6 +250,25 @@ protected:
 private:
     void createComponents();
     void wireHandlers();
+    void wireConfigure();
+    void wireConverters();
+    // One converter: its two radios, input and output, and per direction the
+    // conversion and the kept value.
+    struct UnitConverter {
+        TRadioButton* direction1;
+        TRadioButton* direction2;
+        TEdit* input;
+        TEdit* output;
+        data::Conversion conversion1;
+        data::Conversion conversion2;
+        double* kept1;
+        double* kept2;
+    };
+    UnitConverter unitConverter(int n);  // 0 litres, 1 kilos, ... 6 FEET
+    void converterKeyPress(QChar& key);
+    void converterKeyUp(const UnitConverter& c);
+    void converterChosen(const UnitConverter& c);
+    void pickListColor(void (TListBox::*setColor)(TColor));
     void routeClick(int listPage);
     void dropOnList(TListBox* list, int x, int y);
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);

@@ -1,38 +1,10 @@
 // Which control event runs which handler. Every handler is entered through
-// platform::Guard, so an error ends the handler and the board goes on.
-#include "window/KALDENS.h"
+// platform::Guard, so an error ends the handler and the board goes on. The
+// CONFIGURE page and the converters wire their own (wireConfigure,
+// wireConverters).
+#include "window/Wiring.h"
 
-#include "platform/Application.h"
-
-#include <QAction>
-#include <functional>
-#include <QMenu>
-#include <QTimer>
-
-namespace {
-
-// Connects a control's event to a handler that takes the control as Sender
-// followed by the event's own arguments.
-template <class Control, class SignalOwner, class... SignalArgs, class Method>
-void On(TMWform* form, Control* control, void (SignalOwner::*signal)(SignalArgs...), Method method) {
-    QObject::connect(control, signal, form, [form, control, method](SignalArgs... args) {
-        platform::Guard([&] { std::invoke(method, form, control, args...); });
-    });
-}
-
-void OnTimer(TMWform* form, QTimer* timer, void (TMWform::*method)(QObject*)) {
-    QObject::connect(timer, &QTimer::timeout, form,
-                     [form, timer, method] { platform::Guard([&] { (form->*method)(timer); }); });
-}
-
-template <class Method>
-void OnMenu(TMWform* form, QMenu* menu, const char* entry, Method method) {
-    QAction* action = menu->findChild<QAction*>(QLatin1String(entry));
-    Q_ASSERT(action);
-    On(form, action, &QAction::triggered, [method](TMWform* f, QObject* sender, bool) { (f->*method)(sender); });
-}
-
-} // namespace
+using namespace wiring;
 
 void TMWform::wireHandlers() {
     // Timers
@@ -129,10 +101,8 @@ void TMWform::wireHandlers() {
     On(this, inccheck, &TCheckBox::OnClick, &TMWform::inccheckClick);
     On(this, UNCHECK, &TCheckBox::OnClick, &TMWform::UNCHECKClick);
 
-    // Configure page
-    On(this, FIXER, &TColorButton::OnClick, &TMWform::FIXERClick);
-    On(this, SPINE, &TSpinEdit::OnChange, &TMWform::SPINEChange);
-    On(this, SPINE1, &TSpinEdit::OnChange, &TMWform::SPINE1Change);
+    wireConfigure();
+    wireConverters();
 
     // Cover and password
     On(this, permit, &TColorButton::OnClick, &TMWform::permitClick);
