@@ -1,9 +1,10 @@
 #pragma once
 // Helpers for tests that drive the real window: data files written into a
-// fresh folder, errors and questions caught instead of shown, sounds
-// recorded instead of played.
+// fresh folder, errors and questions caught instead of shown, sounds and
+// beeps recorded instead of played.
 #include "TestMain.h"
 #include "platform/Application.h"
+#include "platform/Beep.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "window/KALDENS.h"
@@ -101,9 +102,11 @@ public:
             return answer;
         });
         platform::SetSoundPlayer(&player);
+        platform::SetBeepObserver([this] { ++beeps; });
     }
     ~WindowUnderTest() {
         form.reset();
+        platform::SetBeepObserver({});
         platform::SetErrorSink({});
         platform::SetMessageDlgAnswerer({});
         platform::SetSoundPlayer(nullptr);
@@ -135,6 +138,7 @@ public:
     QStringList questions;
     platform::ModalResult answer = platform::mrYes;
     RecordingPlayer player;
+    int beeps = 0;
 };
 
 // A board of a test's own: its folder, the window, and the steps most tests

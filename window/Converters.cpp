@@ -23,7 +23,7 @@ void FocusInto(QWidget* w) {
 
 } // namespace
 
-TMWform::UnitConverter TMWform::unitConverter(int n) {
+TMWform::UnitConverter TMWform::ConverterAt(int n) {
     switch (n) {
     case 0:
         return {LTOG, GTOL, litres, display7, Conversion::LitresToGallons, Conversion::GallonsToLitres,
@@ -66,7 +66,7 @@ void TMWform::wireConverters() {
         {&TMWform::FEETKeyPress, &TMWform::FEETKeyUp, &TMWform::SFSMClick, &TMWform::SMSFClick},
     };
     for (int n = 0; n < 7; ++n) {
-        const UnitConverter c = unitConverter(n);
+        const UnitConverter c = ConverterAt(n);
         On(this, c.input, &TEdit::OnKeyPress, handlers[n].keyPress);
         On(this, c.input, &TEdit::OnKeyUp, handlers[n].keyUp);
         On(this, c.direction1, &TRadioButton::OnClick, handlers[n].direction1);
@@ -116,25 +116,25 @@ void TMWform::fahrKeyPress(QObject*, QChar& Key) { converterKeyPress(Key); }
 void TMWform::ouncesKeyPress(QObject*, QChar& Key) { converterKeyPress(Key); }
 void TMWform::FEETKeyPress(QObject*, QChar& Key) { converterKeyPress(Key); }
 
-void TMWform::litresKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(0)); }
-void TMWform::kilosKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(1)); }
-void TMWform::CENTSKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(2)); }
-void TMWform::MetersKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(3)); }
-void TMWform::fahrKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(4)); }
-void TMWform::ouncesKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(5)); }
-void TMWform::FEETKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(unitConverter(6)); }
+void TMWform::litresKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(0)); }
+void TMWform::kilosKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(1)); }
+void TMWform::CENTSKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(2)); }
+void TMWform::MetersKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(3)); }
+void TMWform::fahrKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(4)); }
+void TMWform::ouncesKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(5)); }
+void TMWform::FEETKeyUp(QObject*, int&, Qt::KeyboardModifiers) { converterKeyUp(ConverterAt(6)); }
 
-void TMWform::LTOGClick(QObject*) { converterChosen(unitConverter(0)); }
-void TMWform::GTOLClick(QObject*) { converterChosen(unitConverter(0)); }
-void TMWform::ktopClick(QObject*) { converterChosen(unitConverter(1)); }
-void TMWform::ptokClick(QObject*) { converterChosen(unitConverter(1)); }
-void TMWform::CTOMClick(QObject*) { converterChosen(unitConverter(2)); }
-void TMWform::ITOCClick(QObject*) { converterChosen(unitConverter(2)); }
-void TMWform::mtofClick(QObject*) { converterChosen(unitConverter(3)); }
-void TMWform::ftomClick(QObject*) { converterChosen(unitConverter(3)); }
-void TMWform::ftocClick(QObject*) { converterChosen(unitConverter(4)); }
-void TMWform::ctofClick(QObject*) { converterChosen(unitConverter(4)); }
-void TMWform::gtoOClick(QObject*) { converterChosen(unitConverter(5)); }
-void TMWform::OtogClick(QObject*) { converterChosen(unitConverter(5)); }
-void TMWform::SFSMClick(QObject*) { converterChosen(unitConverter(6)); }
-void TMWform::SMSFClick(QObject*) { converterChosen(unitConverter(6)); }
+void TMWform::LTOGClick(QObject*) { converterChosen(ConverterAt(0)); }
+void TMWform::GTOLClick(QObject*) { converterChosen(ConverterAt(0)); }
+void TMWform::ktopClick(QObject*) { converterChosen(ConverterAt(1)); }
+void TMWform::ptokClick(QObject*) { converterChosen(ConverterAt(1)); }
+void TMWform::CTOMClick(QObject*) { converterChosen(ConverterAt(2)); }
+void TMWform::ITOCClick(QObject*) { converterChosen(ConverterAt(2)); }
+void TMWform::mtofClick(QObject*) { converterChosen(ConverterAt(3)); }
+void TMWform::ftomClick(QObject*) { converterChosen(ConverterAt(3)); }
+void TMWform::ftocClick(QObject*) { converterChosen(ConverterAt(4)); }
+void TMWform::ctofClick(QObject*) { converterChosen(ConverterAt(4)); }
+void TMWform::gtoOClick(QObject*) { converterChosen(ConverterAt(5)); }
+void TMWform::OtogClick(QObject*) { converterChosen(ConverterAt(5)); }
+void TMWform::SFSMClick(QObject*) { converterChosen(ConverterAt(6)); }
+void TMWform::SMSFClick(QObject*) { converterChosen(ConverterAt(6)); }

@@ -188,6 +188,21 @@ public:
     void OtogClick(QObject* Sender);
     void SFSMClick(QObject* Sender);
     void SMSFClick(QObject* Sender);
+    // One converter: its two radios, input and output, and per direction the
+    // conversion and the kept value.
+    struct UnitConverter {
+        TRadioButton* direction1;
+        TRadioButton* direction2;
+        TEdit* input;
+        TEdit* output;
+        data::Conversion conversion1;
+        data::Conversion conversion2;
+        double* kept1;
+        double* kept2;
+    };
+    // Converter n: 0 litres (SHOW), 1 kilos, 2 CENTS, 3 Meters, 4 fahr,
+    // 5 ounces (LIST_1 to LIST_5), 6 FEET (SEARCH/EDIT).
+    UnitConverter ConverterAt(int n);
 
     // ---- Cover and password
     void permitClick(QObject* Sender);
@@ -252,19 +267,6 @@ private:
     void wireHandlers();
     void wireConfigure();
     void wireConverters();
-    // One converter: its two radios, input and output, and per direction the
-    // conversion and the kept value.
-    struct UnitConverter {
-        TRadioButton* direction1;
-        TRadioButton* direction2;
-        TEdit* input;
-        TEdit* output;
-        data::Conversion conversion1;
-        data::Conversion conversion2;
-        double* kept1;
-        double* kept2;
-    };
-    UnitConverter unitConverter(int n);  // 0 litres, 1 kilos, ... 6 FEET
     void converterKeyPress(QChar& key);
     void converterKeyUp(const UnitConverter& c);
     void converterChosen(const UnitConverter& c);
