@@ -86,8 +86,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter: platform::MessageBeep(); return;
     default: break;
     }
+    // With Ctrl held a key types a control character (copy, paste, undo),
+    // whatever text the event carries.
     const QString typed = e->text();
-    if (typed.size() == 1) {
+    if (typed.size() == 1 && !(e->modifiers() & Qt::ControlModifier)) {
         const QChar c = typed[0];
         const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
                              c == QLatin1Char('-') || QLocale().decimalPoint() == typed ||
