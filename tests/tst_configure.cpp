@@ -12,29 +12,6 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-// A key pressed and released on the window, as the keyboard delivers it
-// (to the control with the focus). In `keys`: \b Backspace, \t Tab, \r Enter.
-void Key(QWidget* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = {}) {
-    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, text, mods);
-    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, text, mods);
-}
-void Type(QWidget* window, const QString& keys) {
-    for (QChar c : keys) {
-        if (c == QLatin1Char('\b'))
-            Key(window, Qt::Key_Backspace, QStringLiteral("\b"));
-        else if (c == QLatin1Char('\t'))
-            Key(window, Qt::Key_Tab, QStringLiteral("\t"));
-        else if (c == QLatin1Char('\r'))
-            Key(window, Qt::Key_Return, QStringLiteral("\r"));
-        else if (c.isLetter())
-            Key(window, Qt::Key(c.toUpper().unicode()), QString(c));
-        else if (c.isDigit())
-            Key(window, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
-        else
-            Key(window, Qt::Key_unknown, QString(c));
-    }
-}
-
 // The eleven controls that settings of this page may reach, by name.
 const char* const Eleven[] = {"Listshow", "Listinclude", "LB1",      "LB2",     "LB3",     "LB4",
                               "LB5",      "SCHLST",      "LISTFILES", "MEMOLOG", "editmemo"};
@@ -95,7 +72,7 @@ struct Board : BoardFixture {
     void clickCenter(QWidget* c) { Click(c, c->rect().center()); }
     void typeInto(QWidget* field, const QString& keys) {
         field->setFocus(Qt::MouseFocusReason);
-        Type(w, keys);
+        TypeKeys(w, keys);
     }
     // Picks an entry of the font picker from its open list.
     void pickFont(const QString& family) {
@@ -210,7 +187,7 @@ private slots:
         QList<int> seen;
         connect(spin, &TSpinEdit::OnChange, this, [&] { seen << shown->font().pointSize(); });
         b.typeInto(spin, keys);
-        Type(b.w, QStringLiteral("\t"));
+        TypeKeys(b.w, QStringLiteral("\t"));
         QVERIFY(!spin->hasFocus());
         QCOMPARE(seen, sizes);
         QCOMPARE(spin->Text(), left);
@@ -253,7 +230,7 @@ private slots:
         QVERIFY(b.start());
         b.clickTab(7);
         b.typeInto(b.w->EP1, QStringLiteral("\b\b\b\b\b\b"));
-        Type(b.w, QStringLiteral("shopping"));
+        TypeKeys(b.w, QStringLiteral("shopping"));
         b.w->EP3->SetText(QString());
         b.typeInto(b.w->EP3, QStringLiteral("abcdefghijklmnopq"));  // 17 letters
         QCOMPARE(b.w->EP1->Text(), QStringLiteral("SHOPPING"));

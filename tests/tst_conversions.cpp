@@ -55,11 +55,13 @@ private slots:
         QTest::newRow("square metres") << Conversion::SqMetresToSqFt << "1" << "10.76";
         QTest::newRow("point alone") << Conversion::KilosToPounds << "." << "0.00";
         QTest::newRow("10^18 and more") << Conversion::InchesToCMs << "1000000000000000000" << "2.54E18";
-        QTest::newRow("beyond a double in, within one out") << Conversion::PoundsToKilos << "1e308" << "4.536E307";
         QTest::newRow("overflow") << Conversion::KilosToPounds << QString("1" + QString(308, '0'))
                                   << "Floating point overflow";
-        QTest::newRow("overflow in the extended arithmetic") << Conversion::SqMetresToSqFt << "1e4932"
-                                                             << "Floating point overflow";
+        if (std::numeric_limits<long double>::digits == 64) {
+            QTest::newRow("beyond a double in, within one out") << Conversion::PoundsToKilos << "3e308" << "1.3608E308";
+            QTest::newRow("overflow in the extended arithmetic") << Conversion::SqMetresToSqFt << "1e4932"
+                                                                 << "Floating point overflow";
+        }
         QTest::newRow("second point") << Conversion::CMsToInches << "1.2."
                                       << "'1.2.' is not a valid floating point value";
     }

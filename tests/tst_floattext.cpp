@@ -57,7 +57,8 @@ private slots:
         QTest::newRow("plus sign") << p << "+4" << 4.0L;
         QTest::newRow("exponent") << p << "1.5e3" << 1500.0L;
         QTest::newRow("negative exponent") << p << "25E-2" << 0.25L;
-        QTest::newRow("beyond a double, within extended") << p << "1e400" << 1e400L;
+        if (std::numeric_limits<long double>::max_exponent > 1024)
+            QTest::newRow("beyond a double, within extended") << p << "1e400" << 1e400L;
         QTest::newRow("too small reads zero") << p << "1e-5000" << 0.0L;
         QTest::newRow("comma locale") << c << "1,5" << 1.5L;
         QTest::newRow("comma alone") << c << "," << 0.0L;

@@ -7,28 +7,6 @@
 
 namespace {
 
-void Key(QWidget* window, Qt::Key key, const QString& text) {
-    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, text, Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, text, Qt::NoModifier);
-}
-// In `keys`: \b Backspace, \r Enter.
-void Type(QWidget* window, const QString& keys) {
-    for (QChar c : keys) {
-        if (c == QLatin1Char('\b'))
-            Key(window, Qt::Key_Backspace, QStringLiteral("\b"));
-        else if (c == QLatin1Char('\r'))
-            Key(window, Qt::Key_Return, QStringLiteral("\r"));
-        else if (c.isDigit())
-            Key(window, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
-        else if (c.isLetter())
-            Key(window, Qt::Key(c.toUpper().unicode()), QString(c));
-        else if (c == QLatin1Char('.'))
-            Key(window, Qt::Key_Period, QString(c));
-        else
-            Key(window, Qt::Key_unknown, QString(c));
-    }
-}
-
 // The page each converter sits on: SHOW, LIST_1 to LIST_5, SEARCH/EDIT.
 constexpr int ConverterPage[] = {0, 2, 3, 4, 5, 6, 8};
 
@@ -143,7 +121,7 @@ private slots:
         b.choose(converter, direction);
         const TMWform::UnitConverter c = b.w->ConverterAt(converter);
         QVERIFY(c.input->hasFocus());
-        Type(b.w, keys);
+        TypeKeys(b.w, keys);
         QCOMPARE(c.input->Text(), input);
         QCOMPARE(c.output->Text(), output);
         QCOMPARE(b.t.beeps, beeps);
@@ -158,7 +136,7 @@ private slots:
             const TMWform::UnitConverter c = b.w->ConverterAt(n);
             QVERIFY(!c.direction1->isChecked() && !c.direction2->isChecked());
             Click(c.input, c.input->rect().center());
-            Type(b.w, QStringLiteral("12"));
+            TypeKeys(b.w, QStringLiteral("12"));
             QCOMPARE(c.input->Text(), QStringLiteral("12"));
             QCOMPARE(c.output->Text(), QString());
         }
@@ -169,7 +147,7 @@ private slots:
         Board b;
         QVERIFY(b.start());
         b.choose(Kilos, 1);
-        Type(b.w, QStringLiteral("12\b\b"));
+        TypeKeys(b.w, QStringLiteral("12\b\b"));
         QCOMPARE(b.w->pounds->Text(), QStringLiteral("2.21"));
         QCOMPARE(b.w->KilosToPoundsValue, 2.205);
 
@@ -180,9 +158,9 @@ private slots:
         QCOMPARE(b.w->KilosToPoundsValue, 0.0);
         QCOMPARE(b.w->PoundsToKilosValue, 0.0);
         QVERIFY(b.w->kilos->hasFocus());
-        Type(b.w, QStringLiteral("1\b"));
+        TypeKeys(b.w, QStringLiteral("1\b"));
         QCOMPARE(b.w->pounds->Text(), QStringLiteral("0.45"));
-        Type(b.w, QStringLiteral("12"));
+        TypeKeys(b.w, QStringLiteral("12"));
         QCOMPARE(b.w->pounds->Text(), QStringLiteral("5.44"));
 
         // The direction already chosen: nothing runs, the fields stay.
@@ -191,7 +169,7 @@ private slots:
         QCOMPARE(b.w->pounds->Text(), QStringLiteral("5.44"));
         // Back to the first direction: its kept value was cleared too.
         b.choose(Kilos, 1);
-        Type(b.w, QStringLiteral("\b"));
+        TypeKeys(b.w, QStringLiteral("\b"));
         QCOMPARE(b.w->pounds->Text(), QStringLiteral("0.00"));
     }
 
@@ -202,7 +180,7 @@ private slots:
         QVERIFY(b.start());
         b.choose(Fahr, 1);
         b.w->fahr->SetText(QStringLiteral("-1.125"));
-        Key(b.w, Qt::Key_End, QString());
+        PressKey(b.w, Qt::Key_End, QString());
         QCOMPARE(b.w->display3->Text(), QStringLiteral("-18.40"));
         QCOMPARE(b.t.beeps, 0);
     }
@@ -214,10 +192,10 @@ private slots:
         QVERIFY(b.start());
         b.choose(Ounces, 1);
         Click(b.w->display6, b.w->display6->rect().center());
-        Type(b.w, QStringLiteral("note"));
+        TypeKeys(b.w, QStringLiteral("note"));
         QCOMPARE(b.w->display6->Text(), QStringLiteral("note"));
         Click(b.w->ounces, b.w->ounces->rect().center());
-        Type(b.w, QStringLiteral("100"));
+        TypeKeys(b.w, QStringLiteral("100"));
         QCOMPARE(b.w->display6->Text(), QStringLiteral("3.53"));
     }
 };
