@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QWheelEvent>
 #include <algorithm>
 #include <optional>
 
@@ -101,6 +102,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
     }
     QAbstractSpinBox::keyPressEvent(e);
 }
+
+void TSpinEdit::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* e) {
     QAbstractSpinBox::focusOutEvent(e);

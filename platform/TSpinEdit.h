@@ -11,8 +11,8 @@
 //   Leaving    when the focus moves to another control, an integer outside
 //              the bounds is replaced by the nearer bound (a text that is no
 //              integer stays as it is).
-//   Stepping   the buttons, the up and down arrows and the wheel step Value by
-//              1, clamped to the bounds.
+//   Stepping   the buttons and the up and down arrows step Value by 1,
+//              clamped to the bounds; the mouse wheel does nothing.
 //   Keys       digits, "+", "-", the locale's decimal separator, Backspace and
 //              the other control characters (copy, paste, undo...) and keys
 //              that type nothing edit the text; Enter and every other typed
@@ -53,6 +53,7 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     int clamp(qint64 v) const;

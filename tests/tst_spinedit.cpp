@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 
 namespace {
 
@@ -177,6 +178,11 @@ private slots:
         QTest::mouseClick(b.spin, Qt::LeftButton, {}, down.center());
         QCOMPARE(b.spin->Text(), QStringLiteral("11"));
         QCOMPARE(b.changes, (QList<int>{13, 12, 11}));
+        // The wheel does not step.
+        QWheelEvent wheel(up.center(), b.spin->mapToGlobal(up.center()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b.spin, &wheel);
+        QCOMPARE(b.spin->Text(), QStringLiteral("11"));
     }
 
     void valueSetByCodeIsClamped_data() {
