@@ -260,6 +260,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -281,12 +282,16 @@ private:
     void applySettings();
     void writeDataFiles();
     void coverPages(bool covered);
+    void centreFrame();
+    void centreFrameOnceKnown();
+    QWidget* focusAfterUncover() const;
 
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
     qint64 clockSecond_ = -1;  // the second of the time the clock shows
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file
     bool shown_ = false;
+    bool frameCentred_ = false;  // centred with the frame the window manager gave
     bool activated_ = false;
     bool destroyed_ = false;
 };
