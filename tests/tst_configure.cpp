@@ -4,7 +4,7 @@
 // each setting reaches and which it does not, what the settings file keeps
 // and what a restart shows.
 #include "WindowFixture.h"
-#include "platform/TColorDialog.h"
+#include "platform/dialogs/TColorDialog.h"
 
 #include <QAbstractItemView>
 
@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(QList<int>)
 namespace {
 
 // The eleven controls that settings of this page may reach, by name.
-const char* const Eleven[] = {"Listshow", "Listinclude", "LB1",      "LB2",     "LB3",     "LB4",
+const char* const Eleven[] = {"Listshow", "Listinclude", "LB1",       "LB2",     "LB3",     "LB4",
                               "LB5",      "SCHLST",      "LISTFILES", "MEMOLOG", "editmemo"};
 
 enum Property { Size, Family, TextColour, BackColour, Bold };
@@ -42,7 +42,7 @@ QStringList SettingsLines(const QString& path) {
     return QString::fromLatin1(ReadBytes(path)).split(QStringLiteral("\r\n"));
 }
 
-constexpr TColor Chosen = 0x1E140A;  // RGB(10, 20, 30)
+constexpr TColor Chosen = 0x1E140A; // RGB(10, 20, 30)
 
 struct Board : BoardFixture {
     int dialogOpened = 0;
@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<int>("setting");
         QTest::addColumn<int>("property");
         QTest::addColumn<QStringList>("reached");
-        QTest::addColumn<int>("line");        // settings line written, -1: none
+        QTest::addColumn<int>("line"); // settings line written, -1: none
         QTest::addColumn<QString>("kept");
         const QStringList nine = {"Listshow", "Listinclude", "LB1", "LB2", "LB3", "LB4", "LB5", "SCHLST", "LISTFILES"};
         const QStringList eight = nine.mid(0, 8);
@@ -162,14 +162,14 @@ private slots:
     void sizesWhileTyping_data() {
         QTest::addColumn<bool>("log");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QList<int>>("sizes");  // shown at each change of the field
-        QTest::addColumn<QString>("left");      // the field after leaving it
+        QTest::addColumn<QList<int>>("sizes"); // shown at each change of the field
+        QTest::addColumn<QString>("left");     // the field after leaving it
         QTest::addColumn<int>("finalSize");
         QTest::newRow("emptied, then 1 and 4") << false << "\b\b14" << QList<int>{2, 8, 1, 14} << "14" << 14;
         QTest::newRow("30, then leaving") << false << "\b\b30" << QList<int>{2, 8, 3, 30, 22} << "22" << 22;
         QTest::newRow("0 shows as 1, leaving gives 8") << false << "\b\b0" << QList<int>{2, 8, 1, 8} << "8" << 8;
-        QTest::newRow("5000 shows as 200") << false << "\b\b5000" << QList<int>{2, 8, 5, 50, 200, 200, 22} << "22"
-                                           << 22;
+        QTest::newRow("5000 shows as 200")
+            << false << "\b\b5000" << QList<int>{2, 8, 5, 50, 200, 200, 22} << "22" << 22;
         QTest::newRow("a lone minus stays, size 8") << false << "\b\b-" << QList<int>{2, 8, 8} << "-" << 8;
         QTest::newRow("log: 30, then leaving") << true << "\b\b30" << QList<int>{2, 8, 3, 30, 22} << "22" << 22;
     }
@@ -232,7 +232,7 @@ private slots:
         b.typeInto(b.w->EP1, QStringLiteral("\b\b\b\b\b\b"));
         TypeKeys(b.w, QStringLiteral("shopping"));
         b.w->EP3->SetText(QString());
-        b.typeInto(b.w->EP3, QStringLiteral("abcdefghijklmnopq"));  // 17 letters
+        b.typeInto(b.w->EP3, QStringLiteral("abcdefghijklmnopq")); // 17 letters
         QCOMPARE(b.w->EP1->Text(), QStringLiteral("SHOPPING"));
         QCOMPARE(b.w->EP3->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
         b.t.player.played.clear();
@@ -244,7 +244,7 @@ private slots:
             return QStringList{b.w->Pager->TabCaption(2), b.w->search1->Caption(), b.w->List1check->Caption(),
                                b.w->Pager->TabCaption(4), b.w->search3->Caption(), b.w->List3check->Caption()};
         };
-        const QStringList renamed = {"SHOPPING", "SHOPPING", "SHOPPING",
+        const QStringList renamed = {"SHOPPING",         "SHOPPING",         "SHOPPING",
                                      "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"};
         const QStringList design = {"LIST_1", "LIST_1", "LIST_1", "LIST_3", "LIST_3", "LIST_3"};
         QCOMPARE(shownNames(), ok ? renamed : design);
@@ -286,7 +286,7 @@ private slots:
         b.confirm = false;
         b.clickCenter(b.w->BKCOL);
         QCOMPARE(b.dialogOpened, 2);
-        QCOMPARE(b.dialogOpenedOn.last(), Chosen);  // opens on the colour last chosen
+        QCOMPARE(b.dialogOpenedOn.last(), Chosen); // opens on the colour last chosen
         QVERIFY(b.w->BKCOL->isChecked());
         QCOMPARE(b.w->LB4->Color(), b.w->Listshow->Color());
         QCOMPARE(QString::number(b.w->LB4->Color()), QStringLiteral("-2147483643"));

@@ -1,8 +1,8 @@
 // Numbers as text without a window: the reading with the locale's decimal
 // separator, the display form "#,##0.00" and its general form from 10^18 up.
 #include "TestMain.h"
+#include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
-#include "platform/core/FloatText.h"
 
 #include <cmath>
 #include <limits>
@@ -116,8 +116,7 @@ private slots:
         QTest::newRow("negative grouped") << -2200.0 << false << "-2,200.00";
         QTest::newRow("comma locale") << 2200.0 << true << "2.200,00";
         QTest::newRow("comma locale decimals") << 1234.5 << true << "1.234,50";
-        QTest::newRow("eighteen integer digits") << 999999999999999000.0 << false
-                                                 << "999,999,999,999,998,976.00";
+        QTest::newRow("eighteen integer digits") << 999999999999999000.0 << false << "999,999,999,999,998,976.00";
         QTest::newRow("10^18: general form") << 1e18 << false << "1E18";
         QTest::newRow("general, some digits") << 2.2e21 << false << "2.2E21";
         QTest::newRow("general, fifteen digits") << 1.23456789012345678e30 << false << "1.23456789012346E30";

@@ -2,8 +2,8 @@
 // values set by code do to its text, its value and its change event, and
 // which keys it refuses with the beep.
 #include "TestMain.h"
-#include "platform/Beep.h"
-#include "platform/TSpinEdit.h"
+#include "platform/services/Beep.h"
+#include "platform/standard/TSpinEdit.h"
 
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
@@ -17,7 +17,7 @@ struct SpinBench {
     QWidget window;
     TSpinEdit* spin = new TSpinEdit(&window);
     QLineEdit* other = new QLineEdit(&window);
-    QList<int> changes;  // the value at each change event
+    QList<int> changes; // the value at each change event
     int beeps = 0;
 
     explicit SpinBench(const QString& text) {
@@ -58,15 +58,22 @@ private slots:
     // also outside the bounds; a text that is no integer is worth 8.
     void typingRunsEveryValue_data() {
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("keys");  // \b: Backspace
+        QTest::addColumn<QString>("keys"); // \b: Backspace
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("emptied, then 1 and 4") << "22" << "\b\b14" << QList<int>{2, 8, 1, 14};
-        QTest::newRow("beyond the upper bound") << "" << "30" << QList<int>{3, 30};
-        QTest::newRow("zero and below") << "" << "0-" << QList<int>{0, 8};
-        QTest::newRow("a negative number") << "" << "-5" << QList<int>{8, -5};
-        QTest::newRow("a plus sign") << "" << "+9" << QList<int>{8, 9};
-        QTest::newRow("the decimal separator") << "1" << ".5" << QList<int>{8, 8};
-        QTest::newRow("a leading zero") << "14" << "\b\b014" << QList<int>{1, 8, 0, 1, 14};
+        QTest::newRow("emptied, then 1 and 4") << "22"
+                                               << "\b\b14" << QList<int>{2, 8, 1, 14};
+        QTest::newRow("beyond the upper bound") << ""
+                                                << "30" << QList<int>{3, 30};
+        QTest::newRow("zero and below") << ""
+                                        << "0-" << QList<int>{0, 8};
+        QTest::newRow("a negative number") << ""
+                                           << "-5" << QList<int>{8, -5};
+        QTest::newRow("a plus sign") << ""
+                                     << "+9" << QList<int>{8, 9};
+        QTest::newRow("the decimal separator") << "1"
+                                               << ".5" << QList<int>{8, 8};
+        QTest::newRow("a leading zero") << "14"
+                                        << "\b\b014" << QList<int>{1, 8, 0, 1, 14};
     }
     void typingRunsEveryValue() {
         QFETCH(QString, start);
@@ -81,17 +88,27 @@ private slots:
     void leavingBringsIntegersIntoBounds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<QList<int>>("values");  // change events on leaving
-        QTest::newRow("above") << "30" << "22" << QList<int>{22};
-        QTest::newRow("below") << "5" << "8" << QList<int>{8};
-        QTest::newRow("zero") << "0" << "8" << QList<int>{8};
-        QTest::newRow("negative") << "-40" << "8" << QList<int>{8};
-        QTest::newRow("within") << "15" << "15" << QList<int>{};
-        QTest::newRow("a bound written with a sign") << "+22" << "+22" << QList<int>{};
-        QTest::newRow("empty stays") << "" << "" << QList<int>{};
-        QTest::newRow("lone sign stays") << "-" << "-" << QList<int>{};
-        QTest::newRow("decimal stays") << "12.5" << "12.5" << QList<int>{};
-        QTest::newRow("beyond the integer range stays") << "99999999999" << "99999999999" << QList<int>{};
+        QTest::addColumn<QList<int>>("values"); // change events on leaving
+        QTest::newRow("above") << "30"
+                               << "22" << QList<int>{22};
+        QTest::newRow("below") << "5"
+                               << "8" << QList<int>{8};
+        QTest::newRow("zero") << "0"
+                              << "8" << QList<int>{8};
+        QTest::newRow("negative") << "-40"
+                                  << "8" << QList<int>{8};
+        QTest::newRow("within") << "15"
+                                << "15" << QList<int>{};
+        QTest::newRow("a bound written with a sign") << "+22"
+                                                     << "+22" << QList<int>{};
+        QTest::newRow("empty stays") << ""
+                                     << "" << QList<int>{};
+        QTest::newRow("lone sign stays") << "-"
+                                         << "-" << QList<int>{};
+        QTest::newRow("decimal stays") << "12.5"
+                                       << "12.5" << QList<int>{};
+        QTest::newRow("beyond the integer range stays") << "99999999999"
+                                                        << "99999999999" << QList<int>{};
     }
     void leavingBringsIntegersIntoBounds() {
         QFETCH(QString, text);
@@ -132,7 +149,7 @@ private slots:
 
     void controlKeysEdit() {
         SpinBench b("12");
-        QTest::keyClick(b.spin, Qt::Key_A, Qt::ControlModifier);  // select all
+        QTest::keyClick(b.spin, Qt::Key_A, Qt::ControlModifier); // select all
         QTest::keyClick(b.spin, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(b.spin, Qt::Key_Delete);
         QCOMPARE(b.spin->Text(), QString());

@@ -10,11 +10,13 @@
 //   colours          the seven item lists, SCHLST, LISTFILES
 //   bold             the seven item lists, SCHLST, LISTFILES, editmemo, MEMOLOG
 // The settings file keeps all but bold (written at destruction, Lifecycle.cpp).
+#include "window/KALDENS.h"
+
+#include "platform/dialogs/TColorDialog.h"
 #include "window/Wiring.h"
 
-#include "platform/TColorDialog.h"
-
-using namespace wiring;
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -48,33 +50,31 @@ void SetStyleBold(QWidget* w, bool bold) {
 
 bool StyleEmpty(const QFont& f) { return !f.bold() && !f.italic() && !f.underline() && !f.strikeOut(); }
 
-} // namespace
-
-void TMWform::wireConfigure() {
-    On(this, FIXER, &TColorButton::OnClick, &TMWform::FIXERClick);
-    On(this, SPINE, &TSpinEdit::OnChange, &TMWform::SPINEChange);
-    On(this, SPINE1, &TSpinEdit::OnChange, &TMWform::SPINE1Change);
-    On(this, fcom, &TLMDFontComboBox::OnChange, &TMWform::fcomChange);
-    On(this, FONTCOL, &TRadioButton::OnClick, &TMWform::FONTCOLClick);
-    On(this, BKCOL, &TRadioButton::OnClick, &TMWform::BKCOLClick);
-    On(this, BOLDER, &TColorButton::OnClick, &TMWform::BOLDERClick);
-    On(this, LISTFILES, &TListBox::OnMouseMove, &TMWform::LISTFILESMouseMove);
+// The seven item lists in page order, then `more`.
+template <class Control>
+std::vector<Control*> ItemListsAnd(const TMWform::ItemListTable& lists, std::initializer_list<Control*> more) {
+    std::vector<Control*> controls;
+    for (const TMWform::ItemList& l : lists)
+        controls.push_back(l.list);
+    controls.insert(controls.end(), more);
+    return controls;
 }
+
+} // namespace
 
 void TMWform::FIXERClick(QObject*) {
     PlayCamera();
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    TRadioButton* const radios[] = {search1, search2, search3, search4, search5};
-    TCheckBox* const boxes[] = {List1check, List2check, List3check, List4check, List5check};
-    for (int n = 0; n < 5; ++n) {
-        Pager->SetTabCaption(2 + n, names[n]->Text());
-        radios[n]->SetCaption(names[n]->Text());
-        boxes[n]->SetCaption(names[n]->Text());
+    for (const ItemList& l : lists_) {
+        if (!l.nameEdit)
+            continue;
+        Pager->SetTabCaption(l.page, l.nameEdit->Text());
+        l.searchRadio->SetCaption(l.nameEdit->Text());
+        l.targetBox->SetCaption(l.nameEdit->Text());
     }
 }
 
 void TMWform::SPINEChange(QObject*) {
-    for (TListBox* list : {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST})
+    for (QWidget* list : ItemListsAnd<QWidget>(lists_, {SCHLST}))
         SetPointSize(list, SPINE->Value());
 }
 
@@ -83,8 +83,7 @@ void TMWform::SPINE1Change(QObject*) { SetPointSize(MEMOLOG, SPINE1->Value()); }
 void TMWform::fcomChange(QObject*) {
     SetFontName(Listshow, fcom->SelectedFontName());
     Label6->SetCaption(Listshow->font().family());
-    for (QWidget* w : std::initializer_list<QWidget*>{Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST,
-                                                       MEMOLOG, LISTFILES})
+    for (QWidget* w : ItemListsAnd<QWidget>(lists_, {SCHLST, MEMOLOG, LISTFILES}))
         SetFontName(w, Label6->Caption());
     FNOM->SetCaption(Listshow->font().family().toUpper());
 }
@@ -95,7 +94,7 @@ void TMWform::fcomChange(QObject*) {
 void TMWform::pickListColor(void (TListBox::*setColor)(TColor)) {
     if (!COLZ->Execute())
         return;
-    for (TListBox* list : {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES})
+    for (TListBox* list : ItemListsAnd<TListBox>(lists_, {SCHLST, LISTFILES}))
         (list->*setColor)(COLZ->Color());
     DUMMY->setChecked(true);
 }
@@ -107,9 +106,22 @@ void TMWform::BKCOLClick(QObject*) { pickListColor(&TListBox::SetColor); }
 void TMWform::BOLDERClick(QObject*) {
     SetStyleBold(Listshow, StyleEmpty(Listshow->font()));
     const bool bold = Listshow->font().bold();
-    for (QWidget* w : std::initializer_list<QWidget*>{LISTFILES, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST,
-                                                       editmemo, MEMOLOG})
-        SetStyleBold(w, bold);
+    SetStyleBold(LISTFILES, bold);
+    for (QWidget* w : ItemListsAnd<QWidget>(lists_, {SCHLST, editmemo, MEMOLOG}))
+        if (w != Listshow)
+            SetStyleBold(w, bold);
 }
 
 void TMWform::LISTFILESMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { DUMMY->setChecked(true); }
+
+void TMWform::wireConfigure() {
+    using namespace wiring;
+    On(this, FIXER, &TColorButton::OnClick, &TMWform::FIXERClick);
+    On(this, SPINE, &TSpinEdit::OnChange, &TMWform::SPINEChange);
+    On(this, SPINE1, &TSpinEdit::OnChange, &TMWform::SPINE1Change);
+    On(this, fcom, &TLMDFontComboBox::OnChange, &TMWform::fcomChange);
+    On(this, FONTCOL, &TRadioButton::OnClick, &TMWform::FONTCOLClick);
+    On(this, BKCOL, &TRadioButton::OnClick, &TMWform::BKCOLClick);
+    On(this, BOLDER, &TColorButton::OnClick, &TMWform::BOLDERClick);
+    On(this, LISTFILES, &TListBox::OnMouseMove, &TMWform::LISTFILESMouseMove);
+}

@@ -3,14 +3,14 @@
 // the direction chosen by its radios, and shows the direction's kept value
 // in its output; choosing a direction clears it. The arithmetic, the reading
 // of the number and the display form are in window/data/Converters.h and
-// platform/core/FloatText.h.
+// platform/core/Conversions.h.
+#include "window/KALDENS.h"
+
+#include "platform/core/Conversions.h"
+#include "platform/core/Errors.h"
+#include "platform/services/Beep.h"
 #include "window/Wiring.h"
 
-#include "platform/Beep.h"
-#include "platform/core/Errors.h"
-#include "platform/core/FloatText.h"
-
-using namespace wiring;
 using data::Conversion;
 
 namespace {
@@ -26,30 +26,73 @@ void FocusInto(QWidget* w) {
 TMWform::UnitConverter TMWform::ConverterAt(int n) {
     switch (n) {
     case 0:
-        return {LTOG, GTOL, litres, display7, Conversion::LitresToGallons, Conversion::GallonsToLitres,
-                &LitresToGallonsValue, &GallonsToLitresValue};
+        return {LTOG,
+                GTOL,
+                litres,
+                display7,
+                Conversion::LitresToGallons,
+                Conversion::GallonsToLitres,
+                &LitresToGallonsValue,
+                &GallonsToLitresValue};
     case 1:
-        return {ktop, ptok, kilos, pounds, Conversion::KilosToPounds, Conversion::PoundsToKilos,
-                &KilosToPoundsValue, &PoundsToKilosValue};
+        return {ktop,
+                ptok,
+                kilos,
+                pounds,
+                Conversion::KilosToPounds,
+                Conversion::PoundsToKilos,
+                &KilosToPoundsValue,
+                &PoundsToKilosValue};
     case 2:
-        return {CTOM, ITOC, CENTS, DISPLAY1, Conversion::CMsToInches, Conversion::InchesToCMs,
-                &CMsToInchesValue, &InchesToCMsValue};
+        return {CTOM,
+                ITOC,
+                CENTS,
+                DISPLAY1,
+                Conversion::CMsToInches,
+                Conversion::InchesToCMs,
+                &CMsToInchesValue,
+                &InchesToCMsValue};
     case 3:
-        return {mtof, ftom, Meters, display2, Conversion::MetersToFeet, Conversion::FeetToMeters,
-                &MetersToFeetValue, &FeetToMetersValue};
+        return {mtof,
+                ftom,
+                Meters,
+                display2,
+                Conversion::MetersToFeet,
+                Conversion::FeetToMeters,
+                &MetersToFeetValue,
+                &FeetToMetersValue};
     case 4:
-        return {ftoc, ctof, fahr, display3, Conversion::FahrenToCgrade, Conversion::CgradeToFahren,
-                &FahrenToCgradeValue, &CgradeToFahrenValue};
+        return {ftoc,
+                ctof,
+                fahr,
+                display3,
+                Conversion::FahrenToCgrade,
+                Conversion::CgradeToFahren,
+                &FahrenToCgradeValue,
+                &CgradeToFahrenValue};
     case 5:
-        return {gtoO, Otog, ounces, display6, Conversion::GramsToOunces, Conversion::OuncesToGrams,
-                &GramsToOuncesValue, &OuncesToGramsValue};
+        return {gtoO,
+                Otog,
+                ounces,
+                display6,
+                Conversion::GramsToOunces,
+                Conversion::OuncesToGrams,
+                &GramsToOuncesValue,
+                &OuncesToGramsValue};
     default:
-        return {SFSM, SMSF, FEET, DISPLAY8, Conversion::SqFtToSqMetres, Conversion::SqMetresToSqFt,
-                &SqFtToSqMetresValue, &SqMetresToSqFtValue};
+        return {SFSM,
+                SMSF,
+                FEET,
+                DISPLAY8,
+                Conversion::SqFtToSqMetres,
+                Conversion::SqMetresToSqFt,
+                &SqFtToSqMetresValue,
+                &SqMetresToSqFtValue};
     }
 }
 
 void TMWform::wireConverters() {
+    using namespace wiring;
     struct Handlers {
         void (TMWform::*keyPress)(QObject*, QChar&);
         void (TMWform::*keyUp)(QObject*, int&, Qt::KeyboardModifiers);
@@ -77,8 +120,8 @@ void TMWform::wireConverters() {
 // Backspace, "." and the digits pass; any other typed character is dropped
 // with the beep. Text that comes in by pasting is not seen here.
 void TMWform::converterKeyPress(QChar& key) {
-    const bool passes = key == QChar(8) || key == QLatin1Char('.') ||
-                        (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
+    const bool passes =
+        key == QChar(8) || key == QLatin1Char('.') || (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
     if (passes)
         return;
     key = QChar();

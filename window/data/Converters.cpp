@@ -1,7 +1,7 @@
 #include "window/data/Converters.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
-#include "platform/core/FloatText.h"
 
 #include <cmath>
 

@@ -9,20 +9,20 @@
 namespace data {
 
 enum class Conversion {
-    KilosToPounds,    // x * 2.205
-    PoundsToKilos,    // x * 0.4536
-    CMsToInches,      // x * 0.3937
-    InchesToCMs,      // x * 2.54
-    MetersToFeet,     // x * 3.281
-    FeetToMeters,     // x * 0.3048
-    FahrenToCgrade,   // (x - 32) * 5 / 9
-    CgradeToFahren,   // x * 9 / 5 + 32
-    GramsToOunces,    // x / 28.35
-    OuncesToGrams,    // x * 28.35
-    LitresToGallons,  // x * 0.22
-    GallonsToLitres,  // x * 4.546
-    SqFtToSqMetres,   // x * 0.09290304
-    SqMetresToSqFt,   // x * 10.76391041671
+    KilosToPounds,   // x * 2.205
+    PoundsToKilos,   // x * 0.4536
+    CMsToInches,     // x * 0.3937
+    InchesToCMs,     // x * 2.54
+    MetersToFeet,    // x * 3.281
+    FeetToMeters,    // x * 0.3048
+    FahrenToCgrade,  // (x - 32) * 5 / 9
+    CgradeToFahren,  // x * 9 / 5 + 32
+    GramsToOunces,   // x / 28.35
+    OuncesToGrams,   // x * 28.35
+    LitresToGallons, // x * 0.22
+    GallonsToLitres, // x * 4.546
+    SqFtToSqMetres,  // x * 0.09290304
+    SqMetresToSqFt,  // x * 10.76391041671
 };
 
 // The conversion of x, as a double. A result beyond the range of a double
