@@ -8,6 +8,8 @@
 
 #include <QAbstractItemView>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
@@ -57,8 +59,11 @@ struct Board : BoardFixture {
         t.destroy();
         return open();
     }
+    std::optional<ColorAnswerer> colourDialog;
+
+    // The colour dialog answered: the n-th confirmation chooses Chosen + n - 1.
     void answerColourDialog() {
-        TColorDialog::SetAnswerer([this](TColorDialog& d) {
+        colourDialog.emplace([this](TColorDialog& d) {
             ++dialogOpened;
             dialogOpenedOn << d.Color();
             if (!confirm)
@@ -67,7 +72,6 @@ struct Board : BoardFixture {
             return true;
         });
     }
-    ~Board() { TColorDialog::SetAnswerer({}); }
 
     void clickCenter(QWidget* c) { Click(c, c->rect().center()); }
     void typeInto(QWidget* field, const QString& keys) {
