@@ -1,10 +1,13 @@
 #include "platform/standard/TMemo.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/services/SystemColors.h"
 #include "platform/core/Errors.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -97,7 +100,8 @@ int TMemo::GetTextLen() const {
     return doc->characterCount() - 1 + (doc->blockCount() - 1);
 }
 
-void TMemo::SetText(const QString& text) {
+void TMemo::SetText(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     if (!isVisible()) {
         pending_ = WithCrLf(text);
         pendingCaret_ = 0;
@@ -210,7 +214,8 @@ int TMemo::LineStart(int line) const {
 
 // ---------------------------------------------------------------------------
 
-void TMemo::AppendText(const QString& text) {
+void TMemo::AppendText(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     if (pending_) {
         *pending_ += WithCrLf(text);
         pendingCaret_ = int(pending_->size());
@@ -270,14 +275,46 @@ void TMemo::mouseReleaseEvent(QMouseEvent* e) {
         emit OnClick();
 }
 
+// Pasted and dropped text enters as the files will hold it.
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(platform::FitCodePage(source->text()));
+    QPlainTextEdit::insertFromMimeData(&fitted);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = platform::FitCodePage(e->commitString());
+    if (commit == e->commitString()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent fitted(e->preeditString(), e->attributes());
+    fitted.setCommitString(commit, e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&fitted);
+}
+
 void TMemo::keyPressEvent(QKeyEvent* e) {
     const QString text = e->text();
     if (text.size() != 1) {
+        // A character beyond the code page's reach (two units, an emoji)
+        // enters as '?'.
+        const QString fitted = platform::FitCodePage(text);
+        if (fitted != text) {
+            QKeyEvent changed(e->type(), int(Qt::Key_unknown), e->modifiers(), fitted, e->isAutoRepeat(),
+                              ushort(e->count()));
+            QPlainTextEdit::keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
+        }
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
-    QChar ch = text.front();
-    const QChar given = ch;
+    QChar ch = platform::FitCodePage(text.front());
+    const QChar given = text.front();
     emit OnKeyPress(ch);
     if (ch.isNull()) {
         e->accept();  // dropped
