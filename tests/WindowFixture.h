@@ -12,6 +12,8 @@
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QTabBar>
 #include <QWindow>
@@ -29,6 +31,20 @@ inline void DoubleClick(QWidget* widget, QPoint p) {
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
 }
 inline void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
+
+// Picks an entry of a drop-down from its open list with the mouse (the list
+// opened from the code, as the drop-down's button would open it).
+inline void PickFromList(QComboBox* box, const QString& entry) {
+    const int row = box->findText(entry, Qt::MatchExactly);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QVERIFY(view->isVisible());
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QVERIFY(!view->isVisible());
+}
 
 // A key pressed and released on the window, as the keyboard delivers it: to
 // the control with the focus.

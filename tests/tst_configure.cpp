@@ -6,8 +6,6 @@
 #include "WindowFixture.h"
 #include "platform/dialogs/TColorDialog.h"
 
-#include <QAbstractItemView>
-
 #include <optional>
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -78,18 +76,6 @@ struct Board : BoardFixture {
         field->setFocus(Qt::MouseFocusReason);
         TypeKeys(w, keys);
     }
-    // Picks an entry of the font picker from its open list.
-    void pickFont(const QString& family) {
-        TLMDFontComboBox* box = w->fcom;
-        const int row = box->findText(family, Qt::MatchExactly);
-        QVERIFY2(row >= 0, qPrintable(family));
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        const QModelIndex index = view->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QVERIFY(!view->isVisible());
-    }
 };
 
 // The font the tests pick: any face of the system other than the form's.
@@ -133,7 +119,7 @@ private slots:
         switch (setting) {
         case 0: b.typeInto(b.w->SPINE, QStringLiteral("\b\b12")); break;
         case 1: b.typeInto(b.w->SPINE1, QStringLiteral("\b\b12")); break;
-        case 2: b.pickFont(PickedFont); break;
+        case 2: PickFromList(b.w->fcom, PickedFont); break;
         case 3: b.clickCenter(b.w->FONTCOL); break;
         case 4: b.clickCenter(b.w->BKCOL); break;
         case 5: b.clickCenter(b.w->BOLDER); break;

@@ -73,6 +73,8 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     wireConfigure();
     wireConverters();
     wireCover();
+    wireMarks();
+    wireAppendFiles();
     // The window's accelerators: the cover shuts out those of the pages.
     platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
