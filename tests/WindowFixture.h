@@ -1,12 +1,13 @@
 #pragma once
 // Helpers for tests that drive the real window: data files written into a
-// fresh folder, errors and questions caught instead of shown, sounds
-// recorded instead of played.
+// fresh folder, errors and questions caught instead of shown, sounds and
+// beeps recorded instead of played.
 #include "TestMain.h"
-#include "platform/services/Application.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/TColorDialog.h"
 #include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/Application.h"
+#include "platform/services/Beep.h"
 #include "platform/services/Sound.h"
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
@@ -43,6 +44,33 @@ inline void PickFromList(QComboBox* box, const QString& entry) {
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QVERIFY(!view->isVisible());
+}
+
+// A key pressed and released on the window, as the keyboard delivers it: to
+// the control with the focus.
+inline void PressKey(QWidget* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = {}) {
+    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, text, mods);
+    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, text, mods);
+}
+// Keys typed one by one on the window; in `keys` \b is Backspace, \t Tab,
+// \r Enter.
+inline void TypeKeys(QWidget* window, const QString& keys) {
+    for (QChar c : keys) {
+        if (c == QLatin1Char('\b'))
+            PressKey(window, Qt::Key_Backspace, QStringLiteral("\b"));
+        else if (c == QLatin1Char('\t'))
+            PressKey(window, Qt::Key_Tab, QStringLiteral("\t"));
+        else if (c == QLatin1Char('\r'))
+            PressKey(window, Qt::Key_Return, QStringLiteral("\r"));
+        else if (c.isDigit())
+            PressKey(window, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            PressKey(window, Qt::Key(c.toUpper().unicode()), QString(c));
+        else if (c == QLatin1Char('.'))
+            PressKey(window, Qt::Key_Period, QString(c));
+        else
+            PressKey(window, Qt::Key_unknown, QString(c));
+    }
 }
 
 inline QList<int> SelectedRows(TListBox* list) {
@@ -131,9 +159,11 @@ public:
             return answer;
         });
         platform::SetSoundPlayer(&player);
+        platform::SetBeepObserver([this] { ++beeps; });
     }
     ~WindowUnderTest() {
         form.reset();
+        platform::SetBeepObserver({});
         platform::SetErrorSink({});
         platform::SetMessageDlgAnswerer({});
         platform::SetSoundPlayer(nullptr);
@@ -165,6 +195,7 @@ public:
     QStringList questions;
     platform::ModalResult answer = platform::mrYes;
     RecordingPlayer player;
+    int beeps = 0;
 };
 
 // A board of a test's own: its folder, the window, and the steps most tests

@@ -73,6 +73,7 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     wireItemEditor();
     wireBoxes();
     wireConfigure();
+    wireConverters();
     wireCover();
     wireMarks();
     wireAppendFiles();
