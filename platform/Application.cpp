@@ -1,9 +1,11 @@
 #include "platform/Application.h"
 
+#include "platform/WindowMove.h"
 #include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QMessageBox>
+#include <QMouseEvent>
 
 namespace platform {
 
@@ -25,6 +27,16 @@ QString& folderOverrideRef() {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        NoteMessagePos(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    default:
+        break;
+    }
     bool result = false;
     Guard([&] { result = QApplication::notify(receiver, event); });
     return result;

@@ -196,6 +196,28 @@ int TMemo::LineStart(int line) const {
     return document()->findBlockByNumber(line).position() + line;
 }
 
+int TMemo::Find(const QString& needle, int from) const {
+    if (needle.isEmpty())
+        return -1;
+    from = std::max(0, from);
+    if (pending_)
+        return int(pending_->indexOf(needle, from));
+    if (needle.contains(QLatin1Char('\r')) || needle.contains(QLatin1Char('\n')))
+        return int(Text().indexOf(needle, from));
+    // A needle without line breaks lies within one line: the lines are
+    // searched one by one, from the column of `from` in its line, without
+    // building the whole text.
+    QTextBlock block = document()->findBlock(ToDocPos(from));
+    int number = block.blockNumber();
+    int column = std::max(0, from - (block.position() + number));
+    for (; block.isValid(); block = block.next(), ++number, column = 0) {
+        const qsizetype at = block.text().indexOf(needle, column);
+        if (at >= 0)
+            return block.position() + number + int(at);
+    }
+    return -1;
+}
+
 // ---------------------------------------------------------------------------
 
 void TMemo::AppendText(const QString& text) {

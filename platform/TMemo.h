@@ -44,7 +44,12 @@ public:
     void SetSelLength(int length);
 
     int LineFromOffset(int offset) const;
-    int LineStart(int line) const;
+    int LineStart(int line) const;             // -1 past the last line
+
+    // The offset of the first occurrence of needle at offset `from` or later,
+    // every character compared exactly; -1 when there is none. An empty
+    // needle is never found.
+    int Find(const QString& needle, int from) const;
 
     // Adds the text at the end without rebuilding the rest; the caret then
     // stands after it, in view.

@@ -12,7 +12,11 @@
 //   Cover.cpp       the cover panel and the password
 //   Boxes.cpp       the INCLUDE page's target boxes
 //   Configure.cpp   list names and text sizes
-//   Wiring.cpp      which control event runs which handler
+//   SearchEdit.cpp  the SEARCH/EDIT page: the search list, Find, Copy
+//                   Selection, Sort, the list editor and Save
+//   LogTools.cpp    the LOG page's tool panel: dragging it, LineSelect, Search
+//   Printing.cpp    Print on both pages: the print file and the text editor
+//   Wiring.cpp      which control event runs which handler (Wiring.h: how)
 // The file formats, the log line and the other code without widgets are in
 // window/data/.
 #include "platform/core/DateFormat.h"
@@ -27,6 +31,8 @@ class TLMDWaveList;
 class TFindDialog;
 class TOpenDialog;
 class TColorDialog;
+class TMemo;
+class TRadioButton;
 class QAction;
 class QTimer;
 
@@ -152,6 +158,41 @@ public:
     void SPINEChange(QObject* Sender);
     void SPINE1Change(QObject* Sender);
 
+    // ---- SEARCH/EDIT page
+    void SearchShowClick(QObject* Sender);
+    void search1Click(QObject* Sender);
+    void search2Click(QObject* Sender);
+    void search3Click(QObject* Sender);
+    void search4Click(QObject* Sender);
+    void search5Click(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void itemfindClick(QObject* Sender);
+    void FINDERFind(QObject* Sender);
+    void SCHLSTClick(QObject* Sender);
+    void CopySelection1Click(QObject* Sender);
+    void SortItems1Click(QObject* Sender);
+    void Editor1Click(QObject* Sender);
+    void editmemoKeyPress(QObject* Sender, QChar& Key);
+    void savingClick(QObject* Sender);
+    // The rows of the search page's radio buttons, in the order the list
+    // editor and Save test them: SHOW, LIST_1 to LIST_5, INCLUDE.
+    static constexpr int SearchRadioCount = 7;
+    // Copies the list of radio row `row` into the search list.
+    void LoadSearchList(int row);
+
+    // ---- LOG page tools
+    void movemeMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void lineselClick(QObject* Sender);
+    void searchmemClick(QObject* Sender);
+    void FindDialog1Find(QObject* Sender);
+    // Selects the whole line holding the start of the memo's selection,
+    // without its line break.
+    static void SelectCaretLine(TMemo* memo);
+
+    // ---- Printing through the text editor
+    void itemprintClick(QObject* Sender);
+    void PRINTMEMClick(QObject* Sender);
+
     // ---- Cover and password
     void permitClick(QObject* Sender);
     void concealClick(QObject* Sender);
@@ -185,6 +226,8 @@ public:
     QString DayNames[8];      // 1 = Sunday ... 7 = Saturday
     QString ProgramFolder;    // set at destruction
     platform::DateSettings Dates;  // the date and time formats fixed at creation
+    int FindPos = 0;          // index in SCHLST of the next item Find Next tests
+    int FindCount = 0;        // matches found in the current search (ALLFOUND)
 
     // Files that exist but were not read at start: never overwritten.
     const QSet<QString>& UnreadFiles() const { return unreadFiles_; }
@@ -206,6 +249,23 @@ private:
     void applySettings();
     void writeDataFiles();
     void coverPages(bool covered);
+    void wireSearchEdit();
+    void wireLogTools();
+
+    // One row of the search page's radio buttons.
+    struct SearchRadio {
+        TRadioButton* radio;
+        TListBox* list;
+        int page;          // the list's page
+        QString name;      // shown in PIMP
+        QString caption;   // given to CAPSHOW by Save
+    };
+    SearchRadio searchRadio(int row) const;
+    int searchRadioOn() const;  // the row whose radio button is on, or -1
+
+    // The radio row the list editor was last filled from, until Save or
+    // Escape closes it; -1 when the memo holds no list's items.
+    int editorSource_ = -1;
 
     std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
     qint64 clockSecond_ = -1;  // the second of the time the clock shows

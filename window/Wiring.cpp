@@ -1,38 +1,10 @@
 // Which control event runs which handler. Every handler is entered through
 // platform::Guard, so an error ends the handler and the board goes on.
-#include "window/KALDENS.h"
+#include "window/Wiring.h"
 
-#include "platform/Application.h"
-
-#include <QAction>
-#include <functional>
-#include <QMenu>
-#include <QTimer>
-
-namespace {
-
-// Connects a control's event to a handler that takes the control as Sender
-// followed by the event's own arguments.
-template <class Control, class SignalOwner, class... SignalArgs, class Method>
-void On(TMWform* form, Control* control, void (SignalOwner::*signal)(SignalArgs...), Method method) {
-    QObject::connect(control, signal, form, [form, control, method](SignalArgs... args) {
-        platform::Guard([&] { std::invoke(method, form, control, args...); });
-    });
-}
-
-void OnTimer(TMWform* form, QTimer* timer, void (TMWform::*method)(QObject*)) {
-    QObject::connect(timer, &QTimer::timeout, form,
-                     [form, timer, method] { platform::Guard([&] { (form->*method)(timer); }); });
-}
-
-template <class Method>
-void OnMenu(TMWform* form, QMenu* menu, const char* entry, Method method) {
-    QAction* action = menu->findChild<QAction*>(QLatin1String(entry));
-    Q_ASSERT(action);
-    On(form, action, &QAction::triggered, [method](TMWform* f, QObject* sender, bool) { (f->*method)(sender); });
-}
-
-} // namespace
+using wiring::On;
+using wiring::OnMenu;
+using wiring::OnTimer;
 
 void TMWform::wireHandlers() {
     // Timers
@@ -139,4 +111,7 @@ void TMWform::wireHandlers() {
     On(this, conceal, &TColorButton::OnClick, &TMWform::concealClick);
     On(this, prompt, &TEdit::OnMouseMove, &TMWform::promptMouseMove);
     On(this, passhold, &TEdit::OnMouseMove, &TMWform::passholdMouseMove);
+
+    wireSearchEdit();
+    wireLogTools();
 }
