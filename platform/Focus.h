@@ -7,10 +7,15 @@ namespace platform {
 
 inline bool CanFocus(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
-// Gives w the focus where it can take it; elsewhere nothing happens.
+// Gives w the focus where it can take it, and with it makes its window the
+// active one (a modeless dialog that was active stays open behind it);
+// elsewhere nothing happens.
 inline void FocusIfPossible(QWidget* w) {
-    if (CanFocus(w))
-        w->setFocus(Qt::OtherFocusReason);
+    if (!CanFocus(w))
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (!w->window()->isActiveWindow())
+        w->window()->activateWindow();
 }
 
 } // namespace platform

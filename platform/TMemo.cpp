@@ -20,6 +20,7 @@ const QString kBreak = QStringLiteral("\r\n");
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), fontColor_(clWindowText) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
+    connect(document(), &QTextDocument::contentsChange, this, [this] { rawText_.reset(); });
     ApplyColors();
 }
 
@@ -204,18 +205,16 @@ int TMemo::Find(const QString& needle, int from) const {
         return int(pending_->indexOf(needle, from));
     if (needle.contains(QLatin1Char('\r')) || needle.contains(QLatin1Char('\n')))
         return int(Text().indexOf(needle, from));
-    // A needle without line breaks lies within one line: the lines are
-    // searched one by one, from the column of `from` in its line, without
-    // building the whole text.
-    QTextBlock block = document()->findBlock(ToDocPos(from));
-    int number = block.blockNumber();
-    int column = std::max(0, from - (block.position() + number));
-    for (; block.isValid(); block = block.next(), ++number, column = 0) {
-        const qsizetype at = block.text().indexOf(needle, column);
-        if (at >= 0)
-            return block.position() + number + int(at);
-    }
-    return -1;
+    // A needle without line breaks lies within one line, so it is searched
+    // in the document's own text, where every line break is one character,
+    // and the offsets are converted on the way in and out. That text is kept
+    // until the document changes: repeated Find Next presses walk through a
+    // long log without copying it out again each time.
+    if (!rawText_)
+        rawText_ = document()->toRawText();
+    const int start = ToDocPos(from);
+    const qsizetype at = rawText_->indexOf(needle, start + (from > FromDocPos(start) ? 1 : 0));
+    return at < 0 ? -1 : FromDocPos(int(at));
 }
 
 // ---------------------------------------------------------------------------
@@ -287,6 +286,11 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QChar ch = text.front();
+    // Ctrl with a letter types that letter's control character (Ctrl+V is
+    // 22), whatever text the event carries.
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        ch = QChar(char16_t(e->key() - Qt::Key_A + 1));
     const QChar given = ch;
     emit OnKeyPress(ch);
     if (ch.isNull()) {

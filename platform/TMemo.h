@@ -85,4 +85,5 @@ private:
     TColor fontColor_;
     mutable std::optional<QString> pending_;  // text not yet in the document, CR LF breaks
     mutable int pendingCaret_ = 0;
+    mutable std::optional<QString> rawText_;  // the document's text as Find last took it
 };

@@ -4,8 +4,10 @@
 // recorded instead of played.
 #include "TestMain.h"
 #include "platform/Application.h"
+#include "platform/Beep.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
+#include "platform/TextEditor.h"
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 
@@ -26,6 +28,20 @@ inline void DoubleClick(QWidget* widget, QPoint p) {
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
 }
 inline void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
+
+// Types text into a widget one key per character, as a keyboard delivers
+// it: letters on their keys, every other character (é, a line break) as
+// text alone.
+inline void TypeInto(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        const QChar upper = c.toUpper();
+        const Qt::Key key = c == u'\r' ? Qt::Key_Return
+                            : upper >= u'A' && upper <= u'Z' ? Qt::Key(upper.unicode())
+                                                             : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+    }
+}
 
 inline QList<int> SelectedRows(TListBox* list) {
     QList<int> rows;
@@ -91,7 +107,9 @@ inline void WriteValidDataSet(const QString& folder) {
     WriteBytes(folder + "/Tenth.kld", QByteArray());
 }
 
-// The window under test with everything it reports captured.
+// The window under test with everything it reports captured: errors,
+// questions and messages, sounds, beeps and the files handed to the text
+// editor.
 class WindowUnderTest {
 public:
     WindowUnderTest() {
@@ -101,12 +119,16 @@ public:
             return answer;
         });
         platform::SetSoundPlayer(&player);
+        platform::SetBeepObserver([this](unsigned type) { beeps << type; });
+        platform::SetTextEditorStarter([this](const QString& fileName) { editorFiles << fileName; });
     }
     ~WindowUnderTest() {
         form.reset();
         platform::SetErrorSink({});
         platform::SetMessageDlgAnswerer({});
         platform::SetSoundPlayer(nullptr);
+        platform::SetBeepObserver({});
+        platform::SetTextEditorStarter({});
     }
 
     TMWform* create() {
@@ -135,6 +157,8 @@ public:
     QStringList questions;
     platform::ModalResult answer = platform::mrYes;
     RecordingPlayer player;
+    QList<unsigned> beeps;
+    QStringList editorFiles;
 };
 
 // A board of a test's own: its folder, the window, and the steps most tests
