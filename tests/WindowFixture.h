@@ -7,11 +7,14 @@
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
+#include "platform/TFindDialog.h"
 #include "platform/TextEditor.h"
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QWindow>
 #include <memory>
@@ -41,6 +44,17 @@ inline void TypeInto(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
     }
+}
+
+// An open find dialog: the text typed over its field, and its Find Next.
+inline void TypeFindText(TFindDialog* dialog, const QString& text) {
+    QVERIFY(dialog->Dialog() && dialog->Dialog()->isVisible());
+    auto* field = dialog->Dialog()->findChild<QLineEdit*>(QStringLiteral("findText"));
+    field->selectAll();
+    TypeInto(field, text);
+}
+inline void PressFindNext(TFindDialog* dialog) {
+    QTest::mouseClick(dialog->Dialog()->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
 }
 
 inline QList<int> SelectedRows(TListBox* list) {

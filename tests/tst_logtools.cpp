@@ -4,11 +4,7 @@
 // break as two characters.
 #include "WindowFixture.h"
 
-#include "platform/TFindDialog.h"
-
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -28,16 +24,9 @@ struct Board : BoardFixture {
     void clickButton(QWidget* b) { Click(b, b->rect().center()); }
     void search(const QString& typed) {
         clickButton(w->searchmem);
-        QDialog* d = w->FindDialog1->Dialog();
-        QVERIFY(d && d->isVisible());
-        auto* field = d->findChild<QLineEdit*>(QStringLiteral("findText"));
-        field->selectAll();
-        TypeInto(field, typed);
+        TypeFindText(w->FindDialog1, typed);
     }
-    void findNext() {
-        QTest::mouseClick(w->FindDialog1->Dialog()->findChild<QPushButton*>(QStringLiteral("findNext")),
-                          Qt::LeftButton);
-    }
+    void findNext() { PressFindNext(w->FindDialog1); }
     void select(int start, int length) {
         w->MEMOLOG->SetSelStart(start);
         w->MEMOLOG->SetSelLength(length);
@@ -109,6 +98,28 @@ private slots:
         b.findNext();
         QCOMPARE(b.selection(), qMakePair(int(log.size()) - 3, 3));
         QCOMPARE(b.w->MEMOLOG->textCursor().selectedText(), QStringLiteral("END"));
+    }
+
+    // Every change of the log between two presses is searched: a line the
+    // board adds and text the user types.
+    void searchSeesEveryChange() {
+        Board b;
+        QVERIFY(b.start("old text"));
+        b.search("NEW");
+        b.select(0, 0);
+        b.findNext();
+        QCOMPARE(b.t.beeps.size(), 1);
+        b.w->AppendLogLine("NEW ITEM");
+        b.select(0, 0);
+        b.findNext();
+        QCOMPARE(b.selection().second, 3);
+        QCOMPARE(b.w->MEMOLOG->Text().mid(b.selection().first, 3), QStringLiteral("NEW"));
+        b.select(3, 0);
+        TypeInto(b.w->MEMOLOG, "NEW");
+        b.select(0, 0);
+        b.findNext();
+        QCOMPARE(b.selection(), qMakePair(3, 3));
+        QCOMPARE(b.t.beeps.size(), 1);
     }
 
     // The dialog stays open on other pages: a Find Next there selects the

@@ -6,13 +6,9 @@
 // focus widget, the find dialog's own field and button.
 #include "WindowFixture.h"
 
-#include "platform/TFindDialog.h"
-
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 
 namespace {
 
@@ -52,16 +48,9 @@ struct Board : BoardFixture {
     // Find, then the text typed into the dialog's field.
     void find(const QString& typed) {
         clickButton(w->itemfind);
-        QDialog* d = w->FINDER->Dialog();
-        QVERIFY(d && d->isVisible());
-        auto* field = d->findChild<QLineEdit*>(QStringLiteral("findText"));
-        field->selectAll();
-        TypeInto(field, typed);
+        TypeFindText(w->FINDER, typed);
     }
-    void findNext() {
-        auto* button = w->FINDER->Dialog()->findChild<QPushButton*>(QStringLiteral("findNext"));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void findNext() { PressFindNext(w->FINDER); }
     // Chooses an entry of the search list's menu, opened by the right button.
     void choose(const QString& caption) {
         Click(w->SCHLST->viewport(), QPoint(10, 5), {}, Qt::RightButton);
