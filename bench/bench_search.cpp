@@ -2,7 +2,8 @@
 // loading a copy of a list of 100,000 items into the search list (plain and
 // sorted), a Find Next that tests every item of that copy before its match
 // in the last one, and a log Find Next over 200,000 lines whose only match
-// is in the last line, from the start of the log. The goal of each is below
+// is in the last line, from the start of the log (the first search of a
+// text, and one after the board added a line). The goal of each is below
 // 20 ms.
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -131,11 +132,13 @@ int main(int argc, char** argv) {
         w.Pager->SetActivePageIndex(9);
         Settle();
         w.FindDialog1->SetFindText(QStringLiteral("NEEDLE"));
-        // After every change of the log the first search takes the
-        // document's text once; the presses that follow reuse it.
+        // The first search takes the document's text once; later presses,
+        // also after a line was added to the log, reuse it.
         Stats first, again;
+        const int needleAt = int(w.MEMOLOG->Text().indexOf(QLatin1String("NEEDLE")));
+        bool found = true;
         for (int i = 0; i < kRuns; ++i) {
-            w.AppendLogLine(QStringLiteral("ONE MORE LINE"));
+            w.MEMOLOG->SetText(w.MEMOLOG->Text());  // a whole new text, as at the first showing
             Settle();
             for (Stats* s : {&first, &again}) {
                 w.MEMOLOG->SetSelStart(0);
@@ -143,11 +146,13 @@ int main(int argc, char** argv) {
                 t.start();
                 w.FindDialog1Find(w.FindDialog1);
                 s->ms.push_back(double(t.nsecsElapsed()) / 1e6);
+                found = found && w.MEMOLOG->SelStart() == needleAt && w.MEMOLOG->SelLength() == 6;
+                w.AppendLogLine(QStringLiteral("ONE MORE LINE"));
             }
         }
-        first.Print("log Find Next, 200,000 lines, first after a change");
-        again.Print("log Find Next, 200,000 lines, the next press");
-        if (w.MEMOLOG->SelLength() != 6 || w.MEMOLOG->SelStart() != w.MEMOLOG->Text().indexOf(QLatin1String("NEEDLE")))
+        first.Print("log Find Next, 200,000 lines, first search");
+        again.Print("log Find Next, 200,000 lines, after a line was added");
+        if (!found)
             std::printf("  (the log search did not find the last line)\n");
     }
     w.Destroy();

@@ -20,7 +20,7 @@ const QString kBreak = QStringLiteral("\r\n");
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), fontColor_(clWindowText) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
-    connect(document(), &QTextDocument::contentsChange, this, [this] { rawText_.reset(); });
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::KeepRawText);
     ApplyColors();
 }
 
@@ -197,6 +197,26 @@ int TMemo::LineStart(int line) const {
     return document()->findBlockByNumber(line).position() + line;
 }
 
+void TMemo::KeepRawText(int position, int removed, int added) {
+    // The text kept for Find takes every change as the document reports it
+    // (a line added to the log, a key typed); where the report does not fit
+    // the kept text, it is dropped and built anew at the next search.
+    if (!rawText_)
+        return;
+    QString& raw = *rawText_;
+    const int length = document()->characterCount() - 1;
+    if (position < 0 || removed < 0 || added < 0 || position + removed > raw.size() || position + added > length) {
+        rawText_.reset();
+        return;
+    }
+    QTextCursor c(document());
+    c.setPosition(position);
+    c.setPosition(position + added, QTextCursor::KeepAnchor);
+    raw.replace(position, removed, c.selectedText());
+    if (raw.size() != length)
+        rawText_.reset();
+}
+
 int TMemo::Find(const QString& needle, int from) const {
     if (needle.isEmpty())
         return -1;
@@ -208,8 +228,8 @@ int TMemo::Find(const QString& needle, int from) const {
     // A needle without line breaks lies within one line, so it is searched
     // in the document's own text, where every line break is one character,
     // and the offsets are converted on the way in and out. That text is kept
-    // until the document changes: repeated Find Next presses walk through a
-    // long log without copying it out again each time.
+    // and follows the document's changes: repeated Find Next presses walk
+    // through a long log without copying it out again each time.
     if (!rawText_)
         rawText_ = document()->toRawText();
     const int start = ToDocPos(from);

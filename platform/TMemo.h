@@ -80,10 +80,11 @@ private:
     int ToDocPos(int offset) const;
     int FromDocPos(int pos) const;
     void ApplyColors();
+    void KeepRawText(int position, int removed, int added);
 
     TColor color_;
     TColor fontColor_;
     mutable std::optional<QString> pending_;  // text not yet in the document, CR LF breaks
     mutable int pendingCaret_ = 0;
-    mutable std::optional<QString> rawText_;  // the document's text as Find last took it
+    mutable std::optional<QString> rawText_;  // the document's own text, kept for Find
 };

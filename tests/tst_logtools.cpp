@@ -119,6 +119,20 @@ private slots:
         b.select(0, 0);
         b.findNext();
         QCOMPARE(b.selection(), qMakePair(3, 3));
+        // Deleted again, then brought back by undo.
+        b.select(3, 3);
+        QTest::keyClick(b.w->MEMOLOG, Qt::Key_Delete);
+        b.select(0, 0);
+        b.findNext();
+        QCOMPARE(b.w->MEMOLOG->Text().mid(b.selection().first, 8), QStringLiteral("NEW ITEM"));
+        QTest::keyClick(b.w->MEMOLOG, Qt::Key_Z, Qt::ControlModifier);
+        b.select(0, 0);
+        b.findNext();
+        QCOMPARE(b.selection(), qMakePair(3, 3));
+        b.w->MEMOLOG->SetText("all\r\nNEW");
+        b.select(0, 0);
+        b.findNext();
+        QCOMPARE(b.selection(), qMakePair(5, 3));
         QCOMPARE(b.t.beeps.size(), 1);
     }
 
