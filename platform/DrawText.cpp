@@ -76,7 +76,7 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
 
     QTextOption option;
     option.setWrapMode((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)
-                           ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                           ? QTextOption::WordWrap
                            : QTextOption::NoWrap);
     option.setTabStopDistance(8 * fm.averageCharWidth());
     option.setAlignment(Qt::AlignLeft);

@@ -31,7 +31,8 @@ struct TextRect {
 // times the font's line height). With DT_CALCRECT nothing is drawn: r.Bottom
 // becomes r.Top plus the height and r.Right r.Left plus the widest line.
 // Without DT_SINGLELINE a line break ("\r\n", "\r" or "\n") starts a new line;
-// with DT_WORDBREAK lines are also broken between words to fit the width.
+// with DT_WORDBREAK lines are also broken between words to fit the width; a
+// word wider than the width stays whole on a line of its own, clipped.
 // DT_VCENTER centres a single line (DT_SINGLELINE) vertically and is
 // ignored otherwise. Without DT_NOPREFIX "&" is not drawn and marks the
 // character after it, "&&" draws one "&"; the last marked character (the one

@@ -79,6 +79,8 @@ private:
     bool busy_ = false;
 };
 
+// The application's style: the hint pause, and "*" for every character of
+// a password field, as the platform's edits show it.
 class HintPauseStyle : public QProxyStyle {
 public:
     HintPauseStyle(QStyle* base, int ms) : QProxyStyle(base), ms_(ms) {}
@@ -88,6 +90,8 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
             return ms_;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 

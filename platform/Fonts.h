@@ -18,7 +18,9 @@ QString SubstituteFamily(const QString& face);
 // automatically once InstallFontSubstitutes has run.
 QFont DrawnFont(const QFont& font);
 
-// Tooltips appear about ms milliseconds after the mouse comes to rest.
+// Tooltips appear about ms milliseconds after the mouse comes to rest. The
+// style installed for it also shows each character of a password field as
+// "*".
 void InstallHintPause(int ms);
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
 
 namespace {
 const QCollator& collator() {
@@ -20,7 +22,10 @@ const QCollator& collator() {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this] { emit OnClick(); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!noPick_)
+            emit OnClick();
+    });
     applyColors();
 }
 
@@ -118,9 +123,21 @@ void TComboBox::DeleteItem(int index) {
     SetText(shown);
 }
 
+// Qt calls it "activated" when the wheel turns the entry or Return finds
+// the typed text among the entries; neither is a pick here.
+void TComboBox::wheelEvent(QWheelEvent* e) {
+    const QScopedValueRollback quiet(noPick_, true);
+    QComboBox::wheelEvent(e);
+}
+
 // The field is the drop-down's focus proxy: typed keys reach the drop-down,
 // which hands them on to the field.
 void TComboBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const QScopedValueRollback quiet(noPick_, true);
+        QComboBox::keyPressEvent(e);
+        return;
+    }
     const QString typed = e->text();
     if (isEditable() && typed.size() == 1 && typed[0].isPrint()) {
         QChar ch = typed[0];

@@ -1,9 +1,12 @@
 #pragma once
 // Drop-down with an editable field. While Sorted, entries keep alphabetical
 // order (letter case ignored, the user's locale), each taking its place when
-// added. OnClick comes when the user picks an entry from the list (also by
-// the arrow keys or the wheel). OnKeyPress sees each character typed into
-// the field before it enters and may change or drop it.
+// added. OnClick comes when the user picks an entry from the open list or
+// steps to one by the arrow keys. The wheel over the closed drop-down only
+// turns its text to the next or previous entry, and Return or Enter in the
+// field picks nothing, also when the typed text equals an entry. OnKeyPress
+// sees each character typed into the field before it enters and may change
+// or drop it.
 #include "platform/core/TColor.h"
 
 #include <QComboBox>
@@ -39,6 +42,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     int sortedPlace(const QString& text) const;
@@ -46,4 +50,5 @@ private:
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
     bool sorted_ = false;
+    bool noPick_ = false;  // Qt reports a selection that is no pick
 };

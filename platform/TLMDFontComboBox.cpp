@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QListView>
 #include <QPainter>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -101,6 +102,19 @@ void TLMDFontComboBox::SetColor(TColor c) {
     p.setColor(QPalette::Base, rgb);
     p.setColor(QPalette::Button, rgb);
     setPalette(p);
+}
+
+void TLMDFontComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    // Everything inside the outline up to the arrow button.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    p.fillRect(QRect(QPoint(inside.left(), inside.top()), QPoint(field.right(), inside.bottom())),
+               ColorToRGB(color_));
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 QString TLMDFontComboBox::SelectedFontName() const {

@@ -21,6 +21,11 @@ public:
 signals:
     void OnChange();
 
+protected:
+    // The closed picker's field is drawn flat in Color, as an edit field is,
+    // beside the style's arrow button.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     TColor color_ = clWindow;
 };

@@ -728,9 +728,11 @@ void TListBox::StartDrag() {
     QApplication::setOverrideCursor(Qt::ForbiddenCursor);
 }
 
+// The list under the pointer: anywhere over the control, its scroll bars and
+// frame included (a point there names no item).
 TListBox* TListBox::ListAt(QPoint globalPos) const {
     auto over = [globalPos](const TListBox* list) {
-        return list->isVisible() && list->viewport()->rect().contains(list->viewport()->mapFromGlobal(globalPos));
+        return list->isVisible() && list->rect().contains(list->mapFromGlobal(globalPos));
     };
     if (over(this))
         return const_cast<TListBox*>(this);

@@ -13,7 +13,8 @@
 //   OnKeyDown    before the list's own key handling, which runs afterwards
 //                unless a handler sets the key to 0. The key is the
 //                virtual-key number (see VirtualKey): Delete 46, letters 65-90.
-//   OnDragOver / OnDragDrop   on the list under the pointer during and at the
+//   OnDragOver / OnDragDrop   on the list under the pointer (anywhere over
+//                the control, scroll bars and frame included) during and at the
 //                end of an automatic drag, with its client coordinates; the
 //                source is the list the drag began in. A list with a drag-over
 //                handler accepts unless the handler clears the flag.

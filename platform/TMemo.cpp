@@ -21,7 +21,19 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), fontCo
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::KeepRawText);
+    // A scroll bar with nothing to scroll is shown disabled.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        bar->setEnabled(bar->maximum() > bar->minimum());
+        connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) { bar->setEnabled(max > min); });
+    }
+    SetScrollBars(ssNone);
     ApplyColors();
+}
+
+void TMemo::SetScrollBars(int bars) {
+    scrollBars_ = bars & ssBoth;
+    setHorizontalScrollBarPolicy(scrollBars_ & ssHorizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrollBars_ & ssVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 TMemo::~TMemo() = default;

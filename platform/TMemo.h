@@ -13,6 +13,10 @@
 // offsets: a long log costs nothing at start-up, and Text(), GetTextLen(),
 // AppendText() and EndsWithLineBreak() work on it as it is.
 //
+// ScrollBars names the scroll bars the memo has (ssNone, the default, has
+// none); a named bar is always shown, disabled while there is nothing to
+// scroll that way.
+//
 // Events: OnClick on a left-button click; OnKeyPress for every character
 // typed, before it enters (a handler may change it; a null character drops it).
 #include "platform/core/TColor.h"
@@ -26,8 +30,11 @@ class TMemo : public QPlainTextEdit {
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(int ScrollBars READ ScrollBars WRITE SetScrollBars)
 
 public:
+    enum ScrollStyle { ssNone = 0, ssHorizontal = 1, ssVertical = 2, ssBoth = 3 };
+
     explicit TMemo(QWidget* parent = nullptr);
     ~TMemo() override;
 
@@ -63,6 +70,8 @@ public:
     void SetFontColor(TColor c);
     bool WordWrap() const;
     void SetWordWrap(bool on);
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int bars);
 
 signals:
     void OnClick();
@@ -84,6 +93,7 @@ private:
 
     TColor color_;
     TColor fontColor_;
+    int scrollBars_ = ssNone;
     mutable std::optional<QString> pending_;  // text not yet in the document, CR LF breaks
     mutable int pendingCaret_ = 0;
     mutable std::optional<QString> rawText_;  // the document's own text, kept for Find

@@ -8,7 +8,8 @@
 TOwnerTabBar::TOwnerTabBar(TPageControl* owner) : QTabBar(owner), owner_(owner) {
     setDrawBase(false);
     setExpanding(false);
-    setUsesScrollButtons(false);
+    // Tabs that do not fit the strip are reached by its two scroll arrows.
+    setUsesScrollButtons(true);
     setElideMode(Qt::ElideNone);
 }
 

@@ -3,7 +3,8 @@
 // makes on the tab strip (a click on a tab, the arrow keys on the strip,
 // Ctrl+Tab and Ctrl+Shift+Tab); selecting a page from code runs nothing.
 // With OwnerDraw the window paints each tab itself through OnDrawTab, and a
-// tab is as wide as its caption.
+// tab is as wide as its caption. When the tabs are wider than the strip,
+// two scroll arrows at its right end bring the hidden ones into view.
 #include <QTabBar>
 #include <QTabWidget>
 

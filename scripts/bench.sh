@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks (offscreen) and prints their figures.
 # With a folder argument the page benchmark also saves a picture of the
-# cover and of every page there.
+# cover and of every page there, and the gallery one of the own controls.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
@@ -14,7 +14,7 @@ for b in "$build"/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   case "$(basename "$b")" in
-    bench_pages) "$b" "$@" ;;
+    bench_pages|bench_gallery) "$b" "$@" ;;
     *) "$b" ;;
   esac
 done

@@ -423,26 +423,39 @@ private slots:
         QCOMPARE(a == b, equal);
     }
 
+    // Button 60 x 60, content area 4 to 56 wide: three blocks fit on a line,
+    // ten do not.
     void lineBreaking_data() {
         QTest::addColumn<bool>("multiLine");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("lines");
-        QTest::newRow("bsMultiLine: broken into lines, all centred") << true << 3;
-        QTest::newRow("single line: clipped at the sides") << false << 1;
+        QTest::addColumn<bool>("clippedAtTheSides");
+        const QString three = Block.repeated(3), ten = Block.repeated(10);
+        QTest::newRow("bsMultiLine: broken into lines, all centred")
+            << true << QStringLiteral("%1 %1 %1").arg(three) << 3 << false;
+        QTest::newRow("single line: clipped at the sides")
+            << false << QStringLiteral("%1 %1 %1").arg(three) << 1 << true;
+        QTest::newRow("bsMultiLine: a word wider than the button stays on one line")
+            << true << ten << 1 << true;
+        QTest::newRow("bsMultiLine: a long word between short ones is one line of three")
+            << true << QStringLiteral("%1 %2 %1").arg(Block, ten) << 3 << true;
     }
 
     void lineBreaking() {
         QFETCH(bool, multiLine);
+        QFETCH(QString, caption);
         QFETCH(int, lines);
+        QFETCH(bool, clippedAtTheSides);
         TColorButton b;
         Prepare(b);
         b.resize(60, 60);
         if (!multiLine)
             b.SetStyle(b.Style() & ~TColorButton::bsMultiLine);
-        b.SetCaption(QStringLiteral("%1 %1 %1").arg(Block.repeated(3)));
+        b.SetCaption(caption);
         const QRect ink = InkBox(Render(b), Rgb(clBlack));
         QCOMPARE(ink.height(), 13 * lines);
         QCOMPARE(ink.top(), (60 - 2 - 13 * lines) / 2);
-        if (!multiLine) {
+        if (clippedAtTheSides) {
             QCOMPARE(ink.left(), 4);
             QCOMPARE(ink.right(), 55);
         }

@@ -355,6 +355,24 @@ private slots:
         }
     }
 
+    // The password, the password field and the hint show a "*" for every
+    // character, whatever it is.
+    void secretFieldsShowStars_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("password field") << "prompt";
+        QTest::newRow("password") << "passhold";
+        QTest::newRow("password hint") << "HINTING";
+    }
+    void secretFieldsShowStars() {
+        QFETCH(QString, field);
+        Board b;
+        QVERIFY(b.Start());
+        auto* edit = b.w->findChild<TEdit*>(field);
+        QVERIFY(edit);
+        edit->SetText(QStringLiteral("Ab 1\u00e9"));
+        QCOMPARE(edit->displayText(), QStringLiteral("*****"));
+    }
+
     // Return in the password field is no Enter; the accelerator and the
     // button's own keys are.
     void keysThatPressEnter_data() {
@@ -557,21 +575,26 @@ private slots:
         QCOMPARE(w->fix->Text(), QString());
     }
 
+    // The keyboard focus then goes where the user reaches next: the list of
+    // the page, or the page's first control (the tab strip on a page with
+    // none), so that keys and Ctrl+Tab work at once.
     void enterBringsBackThePage_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("editor");
-        QTest::newRow("SHOW") << int(SHOW) << false;
-        QTest::newRow("SHOW, editor open") << int(SHOW) << true;
-        QTest::newRow("LIST_3, editor open") << int(LIST_3) << true;
-        QTest::newRow("LIST_3") << int(LIST_3) << false;
-        QTest::newRow("CONFIGURE") << int(CONFIGURE) << false;
-        QTest::newRow("SEARCH/EDIT") << int(SEARCH) << false;
-        QTest::newRow("LOG, editor open") << int(LOG) << true;
-        QTest::newRow("HELP") << int(HELP) << false;
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("SHOW") << int(SHOW) << false << "Listshow";
+        QTest::newRow("SHOW, editor open") << int(SHOW) << true << "Listshow";
+        QTest::newRow("LIST_3, editor open") << int(LIST_3) << true << "LB3";
+        QTest::newRow("LIST_3") << int(LIST_3) << false << "LB3";
+        QTest::newRow("CONFIGURE") << int(CONFIGURE) << false << "LISTFILES";
+        QTest::newRow("SEARCH/EDIT") << int(SEARCH) << false << "SCHLST";
+        QTest::newRow("LOG, editor open") << int(LOG) << true << "MEMOLOG";
+        QTest::newRow("HELP") << int(HELP) << false << "tab strip";
     }
     void enterBringsBackThePage() {
         QFETCH(int, page);
         QFETCH(bool, editor);
+        QFETCH(QString, focus);
         Board b;
         QVERIFY(b.Start());
         TMWform* w = b.w;
@@ -592,6 +615,12 @@ private slots:
         QCOMPARE(w->Pager->currentWidget()->isVisible(), true);
         QCOMPARE(w->new9->isVisibleTo(w), editor);
         QCOMPARE(w->CAPSHOW->Caption(), caption);
+        QWidget* expected = focus == "tab strip" ? w->Pager->tabBar() : w->findChild<QWidget*>(focus);
+        QVERIFY(expected);
+        QCOMPARE(b.Focus(), expected);
+        // Ctrl+Tab turns the page from there.
+        b.Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w->Pager->ActivePageIndex(), (page + 1) % w->Pager->PageCount());
     }
 
     // ---- Fly-in of the diamonds

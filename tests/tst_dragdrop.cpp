@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QWindow>
 
@@ -118,6 +119,46 @@ private slots:
         QCOMPARE(list->ItemIndex(), 1);
         QCOMPARE(b.w->STAT->Caption(), QStringLiteral("B"));
         QCOMPARE(b.w->fix->Text(), QStringLiteral("B"));
+    }
+
+    // The list takes a drop anywhere over it: on its scroll bar or its frame
+    // the point names no item, so the dragged item goes last.
+    void dropOnScrollBarOrFrameMovesTheItemLast_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("on the scroll bar") << 60 << "scroll bar";
+        QTest::newRow("on the frame, bottom edge") << 5 << "bottom frame";
+        QTest::newRow("on the frame, right edge") << 5 << "right frame";
+    }
+    void dropOnScrollBarOrFrameMovesTheItemLast() {
+        QFETCH(int, items);
+        QFETCH(QString, where);
+        QStringList before;
+        for (int i = 0; i < items; ++i)
+            before << QStringLiteral("ITEM %1").arg(i, 2, 10, QLatin1Char('0'));
+        Board b;
+        QVERIFY(b.start({before}));
+        b.page(0);
+        TListBox* list = b.w->Listshow;
+        QPoint inList;
+        if (where == "scroll bar") {
+            QScrollBar* bar = list->verticalScrollBar();
+            QVERIFY(bar->isVisible());
+            inList = bar->mapTo(list, bar->rect().center());
+        } else if (where == "bottom frame") {
+            inList = QPoint(list->width() / 2, list->height() - 1);
+        } else {
+            inList = QPoint(list->width() - 1, list->height() / 2);
+        }
+        QVERIFY(!list->viewport()->geometry().contains(inList));
+        const QPoint drop = list->viewport()->mapFrom(list, inList);
+        QVERIFY(b.drag(list, b.at(list, 1), drop));
+        QStringList after = before;
+        after.move(1, items - 1);
+        QCOMPARE(list->Items(), after);
+        QCOMPARE(SelectedRows(list), QList<int>{});
+        QVERIFY(!list->Dragging());
+        QVERIFY(b.t.errors.isEmpty());
     }
 
     void emptyListTakesTheDrop() {

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -312,18 +313,62 @@ private slots:
         QVERIFY(b.t.errors.isEmpty());
     }
 
-    // Typing into the drop-down's own field, Enter included, appends nothing.
+    // Typing into the drop-down's own field, Enter included, appends nothing:
+    // also when the typed text is exactly one of the entries.
+    void typingIntoTheTimesFieldAppendsNothing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("no entry, Return") << "noon" << int(Qt::Key_Return);
+        QTest::newRow("an entry, Return") << "NOON" << int(Qt::Key_Return);
+        QTest::newRow("an entry with a point, Return") << "1.00pm" << int(Qt::Key_Return);
+        QTest::newRow("an entry, keypad Enter") << "1.00pm" << int(Qt::Key_Enter);
+    }
     void typingIntoTheTimesFieldAppendsNothing() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
         Board b;
         QVERIFY(b.start());
         b.doubleClickStatus();
         Type(b.w, "memo");
         Click(b.w->TSHOW->lineEdit(), QPoint(5, 5));
         QVERIFY(b.w->TSHOW->hasFocus());
+        b.w->TSHOW->lineEdit()->clear();
         b.t.player.played.clear();
-        Type(b.w, "noon");
-        QTest::keyClick(b.w->windowHandle(), Qt::Key_Return);
+        Type(b.w, typed);
+        QCOMPARE(b.w->TSHOW->Text(), typed);
+        QTest::keyClick(b.w->windowHandle(), Qt::Key(key));
         QCOMPARE(b.w->fix->Text(), QStringLiteral("MEMO"));
+        QVERIFY(b.t.player.played.isEmpty());
+        QVERIFY(b.t.errors.isEmpty());
+    }
+
+    // The wheel over the closed drop-down turns its text to the next or the
+    // previous entry, as typing would, and picks nothing.
+    void wheelOverTheTimesChangesOnlyItsText_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("down from NOON") << "NOON" << -120 << "12.15pm";
+        QTest::newRow("up from NOON") << "NOON" << 120 << "11.45am";
+    }
+    void wheelOverTheTimesChangesOnlyItsText() {
+        QFETCH(QString, shown);
+        QFETCH(int, delta);
+        QFETCH(QString, after);
+        Board b;
+        QVERIFY(b.start());
+        b.doubleClickStatus();
+        Type(b.w, "memo");
+        b.pickTime(shown);
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("MEMO ") + shown.toUpper());
+        b.t.player.played.clear();
+        TComboBox* box = b.w->TSHOW;
+        const QPointF at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->Text(), after);
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("MEMO ") + shown.toUpper());
         QVERIFY(b.t.player.played.isEmpty());
     }
 

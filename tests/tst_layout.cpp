@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 
 class TestLayout : public QObject {
@@ -65,6 +67,68 @@ private slots:
         const QVariant v = c->property(property.toLatin1());
         QVERIFY2(v.isValid(), qPrintable(property));
         QTEST(v.toInt(), "colour");
+    }
+
+    // The font picker's closed field shows the field colour itself, not a
+    // button face shaded from it.
+    void fontPickerIsDrawnInTheFieldColour() {
+        const QImage img = w_->fcom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor field(255, 255, 179);
+        const int h = img.height();
+        for (int y : {h / 4, h / 2, 3 * h / 4})
+            for (int x : {8, 40, 120})
+                QCOMPARE(img.pixelColor(x, y), field);
+        // A picked font's name is drawn on it.
+        w_->prompt->SetText(w_->passhold->Text());
+        w_->permit->Click();
+        QVERIFY(w_->fcom->count() > 0);
+        w_->fcom->setCurrentIndex(0);
+        const QImage named = w_->fcom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int dark = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < named.width() / 2; ++x)
+                dark += qGray(named.pixel(x, y)) < 100;
+        QVERIFY(dark > 10);
+    }
+
+    // The log and the list editor show both scroll bars from the start,
+    // disabled while there is nothing to scroll.
+    void logAndListEditorShowBothScrollBars_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("page");
+        QTest::newRow("log") << "MEMOLOG" << 9;
+        QTest::newRow("list editor") << "editmemo" << 8;
+    }
+    void logAndListEditorShowBothScrollBars() {
+        QFETCH(QString, memo);
+        QFETCH(int, page);
+        w_->prompt->SetText(w_->passhold->Text());
+        w_->permit->Click();
+        w_->Pager->SetActivePageIndex(page);
+        w_->edpanel->setVisible(true);
+        auto* m = w_->findChild<TMemo*>(memo);
+        QVERIFY(m);
+        m->SetText(QStringLiteral("ONE LINE"));
+        QCoreApplication::processEvents();
+        for (QScrollBar* bar : {m->verticalScrollBar(), m->horizontalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            QVERIFY(!bar->isEnabled());
+        }
+    }
+
+    // Centred on the screen as the user sees it: the whole frame, title bar
+    // included, not only the client area. (A frame wider than the screen,
+    // as on the small test screen, is placed by the platform.)
+    void windowFrameIsCentred() {
+        const QRect screen = w_->screen()->availableGeometry();
+        const QRect frame = w_->frameGeometry();
+        QVERIFY(frame.height() > w_->height());  // the frame is known
+        QVERIFY(frame.height() <= screen.height());
+        QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1,
+                 qPrintable(QStringLiteral("frame centre %1, screen centre %2")
+                                .arg(frame.center().y()).arg(screen.center().y())));
+        if (frame.width() <= screen.width())
+            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
     }
 
     void buttonShadesFollowTheMainColour() {

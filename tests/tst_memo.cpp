@@ -5,6 +5,7 @@
 #include "platform/TMemo.h"
 #include "platform/core/Errors.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -33,6 +34,8 @@ private slots:
     void clickEvent();
     void keptTextReachesTheDocumentWhenShown_data();
     void keptTextReachesTheDocumentWhenShown();
+    void scrollBarsNamedAreAlwaysThere_data();
+    void scrollBarsNamedAreAlwaysThere();
 };
 
 void TestMemo::textKeepsItsForm_data() {
@@ -254,6 +257,54 @@ void TestMemo::keptTextReachesTheDocumentWhenShown() {
     QCOMPARE(memo.SelStart(), caret);
     memo.AppendText("z");
     QCOMPARE(memo.Text(), expected + "z");
+}
+
+// A scroll bar the memo is given is always shown, and disabled while there
+// is nothing to scroll; one it is not given is never shown.
+void TestMemo::scrollBarsNamedAreAlwaysThere_data() {
+    QTest::addColumn<int>("scrollBars");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("vertical");    // "hidden", "disabled" or "enabled"
+    QTest::addColumn<QString>("horizontal");
+    QStringList many;
+    for (int i = 0; i < 100; ++i)
+        many << QStringLiteral("line %1").arg(i);
+    const QString manyLines = many.join("\r\n");
+    const QString longLine(300, QLatin1Char('x'));
+    QTest::newRow("both, empty") << int(TMemo::ssBoth) << "" << "disabled" << "disabled";
+    QTest::newRow("both, two short lines") << int(TMemo::ssBoth) << "one\r\ntwo" << "disabled" << "disabled";
+    QTest::newRow("both, many lines") << int(TMemo::ssBoth) << manyLines << "enabled" << "disabled";
+    QTest::newRow("both, one long line") << int(TMemo::ssBoth) << longLine << "disabled" << "enabled";
+    QTest::newRow("vertical, one long line") << int(TMemo::ssVertical) << longLine << "disabled" << "hidden";
+    QTest::newRow("horizontal, many lines") << int(TMemo::ssHorizontal) << manyLines << "hidden" << "disabled";
+    QTest::newRow("none, many long lines") << int(TMemo::ssNone) << manyLines + longLine << "hidden" << "hidden";
+}
+
+void TestMemo::scrollBarsNamedAreAlwaysThere() {
+    QFETCH(int, scrollBars);
+    QFETCH(QString, text);
+    QFETCH(QString, vertical);
+    QFETCH(QString, horizontal);
+    QWidget window;
+    TMemo memo(&window);
+    memo.setGeometry(0, 0, 240, 120);
+    memo.SetWordWrap(false);
+    memo.SetScrollBars(scrollBars);
+    memo.SetText(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    auto state = [](const QScrollBar* bar) {
+        return !bar->isVisible() ? QStringLiteral("hidden")
+                                 : bar->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
+    };
+    QCOMPARE(state(memo.verticalScrollBar()), vertical);
+    QCOMPARE(state(memo.horizontalScrollBar()), horizontal);
+    // The text may grow or shrink later: the bars follow.
+    memo.SetText(QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(state(memo.verticalScrollBar()), vertical == "hidden" ? "hidden" : "disabled");
+    QCOMPARE(state(memo.horizontalScrollBar()), horizontal == "hidden" ? "hidden" : "disabled");
 }
 
 CORKWISE_TEST_MAIN(TestMemo)

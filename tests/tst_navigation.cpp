@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -82,6 +83,55 @@ private slots:
     }
 
     // Changes by tab without sound: SOUND unticked.
+    // Five long list names (up to the 16 characters a name may have) make
+    // the tabs wider than the strip: the strip then shows scroll arrows, the
+    // tabs keep the width of their captions, and every page can be reached
+    // by the mouse alone.
+    void everyPageReachableWithLongListNames() {
+        Board b;
+        b.writeFiles({}, SettingsBytes({"NINE CHAR", "SIXTEEN CHARS 16", "GROCERIES ETC 16", "BILLS TO PAY 16C",
+                                        "WHERE PUT 16CHAR"},
+                                       3));
+        QVERIFY(b.open());
+        QTabBar* bar = b.tabs();
+        QCOMPARE(bar->tabText(3), QStringLiteral("SIXTEEN CHARS 16"));
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i)
+            QCOMPARE(bar->tabRect(i).width(), fm.horizontalAdvance(bar->tabText(i)) + 10);
+        QVERIFY(b.w->rect().contains(bar->geometry().translated(bar->parentWidget()->mapTo(b.w, QPoint()))));
+        QAbstractButton* left = nullptr;
+        QAbstractButton* right = nullptr;
+        for (auto* arrow : bar->findChildren<QToolButton*>()) {
+            if (arrow->arrowType() == Qt::LeftArrow)
+                left = arrow;
+            else if (arrow->arrowType() == Qt::RightArrow)
+                right = arrow;
+        }
+        QVERIFY(left && right);
+        // To the last page and back to the first, by clicks only.
+        QList<int> order;
+        for (int p = 1; p < bar->count(); ++p)
+            order << p;
+        for (int p = bar->count() - 2; p >= 0; --p)
+            order << p;
+        for (int page : order) {
+            const int stripEnd = left->isVisible() ? std::min(left->x(), right->x()) : bar->width();
+            for (int tries = 0; tries < 40; ++tries) {
+                const QRect r = bar->tabRect(page);
+                if (r.left() >= 0 && r.right() < stripEnd)
+                    break;
+                QAbstractButton* arrow = r.left() < 0 ? left : right;
+                QVERIFY2(arrow->isVisible() && arrow->isEnabled(), qPrintable(bar->tabText(page)));
+                Click(arrow, arrow->rect().center());
+            }
+            const QRect r = bar->tabRect(page);
+            QVERIFY2(r.left() >= 0 && r.right() < stripEnd, qPrintable(bar->tabText(page)));
+            Click(bar, r.center());
+            QCOMPARE(b.w->PageIndex(), page);
+        }
+        QVERIFY(b.t.errors.isEmpty());
+    }
+
     void pageChangeIsSilentWithSoundOff() {
         Board b;
         QVERIFY(b.open());

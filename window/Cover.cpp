@@ -43,6 +43,24 @@ void TMWform::permitClick(QObject*) {
     STAT->setEnabled(true);
     MWpanel->setEnabled(true);
     Timer3->stop();
+    // The password field that had the focus is gone with the cover.
+    focusAfterUncover()->setFocus();
+}
+
+// Where the user goes on after Enter: the list of the page shown, else the
+// page's first control that takes the focus, else the tab strip (from any of
+// them the keys and Ctrl+Tab work at once).
+QWidget* TMWform::focusAfterUncover() const {
+    QWidget* page = Pager->currentWidget();
+    for (TListBox* list : {ListForPage(PageIndex()), LISTFILES, SCHLST}) {
+        if (list && page->isAncestorOf(list) && list->isVisible() && !(list == SCHLST && edpanel->isVisible()))
+            return list;
+    }
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return Pager->tabBar();
 }
 
 void TMWform::concealClick(QObject*) {

@@ -234,6 +234,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -249,6 +250,9 @@ private:
     void applySettings();
     void writeDataFiles();
     void coverPages(bool covered);
+    void centreFrame();
+    void centreFrameOnceKnown();
+    QWidget* focusAfterUncover() const;
     void wireSearchEdit();
     void wireLogTools();
 
@@ -272,6 +276,7 @@ private:
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file
     bool shown_ = false;
+    bool frameCentred_ = false;  // centred with the frame the window manager gave
     bool activated_ = false;
     bool destroyed_ = false;
 };

@@ -217,20 +217,45 @@ void TMWform::showEvent(QShowEvent* e) {
     if (shown_ || e->spontaneous())
         return;
     shown_ = true;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreFrame();
     Guard([this] { FormShow(this); });
     // The window comes up as the active one; its first activation follows.
     activateWindow();
     QTimer::singleShot(0, this, [this] {
+        centreFrameOnceKnown();
         if (!activated_)
             changeEvent(nullptr);
     });
 }
 
+// Centred on the screen as the user sees it: the whole frame, title bar
+// included. A window manager gives the frame only after the window is
+// shown, so the window is centred again, once, when the frame is known.
+void TMWform::centreFrame() {
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect frame = frameGeometry();
+    frameCentred_ = frame.size() != size();
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(s->availableGeometry().center());
+    move(centred.topLeft());
+}
+
+void TMWform::centreFrameOnceKnown() {
+    if (shown_ && !frameCentred_ && frameGeometry().size() != size())
+        centreFrame();
+}
+
+void TMWform::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    centreFrameOnceKnown();
+}
+
 void TMWform::changeEvent(QEvent* e) {
     if (e)
         QWidget::changeEvent(e);
+    centreFrameOnceKnown();
     // Activation is reported once: the first time the window becomes active.
     // Focus coming back from a dialog or another program runs nothing.
     if (activated_ || !shown_ || (e && e->type() != QEvent::ActivationChange))

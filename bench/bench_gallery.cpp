@@ -1,6 +1,9 @@
 // Every look of the own controls side by side in one picture, for a person
-// to compare: written to $CORKWISE_GALLERY_PNG, or to the temp folder.
-#include "TestMain.h"
+// to compare, and the time to paint them all:  bench_gallery [folder]
+// With a folder the picture is saved there as controls.png; nothing is
+// written anywhere else.
+#include "platform/Application.h"
+#include "platform/Startup.h"
 
 #include "controls/ColorButton.h"
 #include "controls/NewPanel.h"
@@ -8,14 +11,20 @@
 #include "platform/TRadioButton.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
+#include <cstdio>
 
-class TestControlGallery : public QObject {
-    Q_OBJECT
-
-private slots:
-    void gallery() {
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    platform::TApplication app(argc, argv);
+    platform::InitializeBoardApplication();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    {
         QWidget window;
         window.resize(1000, 720);
         window.setAutoFillBackground(true);
@@ -116,6 +125,7 @@ private slots:
             b.SetStyle(b.Style() & ~TColorButton::bsSpeedKey);
         });
         button("multi-line caption", [](TColorButton& b) { b.SetCaption("Delete all items"); });
+        button("multi-line, long word", [](TColorButton& b) { b.SetCaption("Add appointments"); });
         button("single line, cut", [](TColorButton& b) {
             b.SetCaption("Delete all items");
             b.SetStyle(b.Style() & ~TColorButton::bsMultiLine);
@@ -196,17 +206,27 @@ private slots:
         place(r3, "radio");
 
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.activateWindow();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
         focused->setFocus();
-        QVERIFY(focused->IsFocused());
-        const QImage img = window.grab().toImage();
-        QString path = qEnvironmentVariable("CORKWISE_GALLERY_PNG");
-        if (path.isEmpty())
-            path = QDir::temp().filePath(QStringLiteral("corkwise-controls.png"));
-        QVERIFY(img.save(path));
-        qInfo("gallery written to %s", qPrintable(path));
-    }
-};
+        QCoreApplication::processEvents();
 
-CORKWISE_TEST_MAIN(TestControlGallery)
-#include "tst_controlgallery.moc"
+        constexpr int rounds = 20;
+        QImage img;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < rounds; ++i)
+            img = window.grab().toImage();
+        std::printf("gallery painted in %6.2f ms\n", timer.nsecsElapsed() / 1e6 / rounds);
+        if (!out.isEmpty()) {
+            const QString path = QDir(out).filePath(QStringLiteral("controls.png"));
+            if (!img.save(path)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                return 1;
+            }
+            std::printf("picture written to %s\n", qPrintable(path));
+        }
+    }
+    return 0;
+}
