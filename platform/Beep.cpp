@@ -11,14 +11,14 @@ BeepObserver& observerRef() {
 }
 } // namespace
 
-void MessageBeep(unsigned type) {
-    if (observerRef()) {
-        observerRef()(type);
+void SetBeepObserver(BeepObserver observer) { observerRef() = std::move(observer); }
+
+void MessageBeep() {
+    if (const BeepObserver& observer = observerRef()) {
+        observer();
         return;
     }
     QApplication::beep();
 }
-
-void SetBeepObserver(BeepObserver observer) { observerRef() = std::move(observer); }
 
 } // namespace platform

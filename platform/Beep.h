@@ -1,20 +1,19 @@
 #pragma once
-// The system beep: the answer to a refused keystroke or a search without
-// result. Tests install an observer that records each beep instead of
-// sounding it (on offscreen and Xvfb displays the real beep is silent).
+// The system's default beep (MessageBeep with the default sound): a refused
+// keystroke, a search without result.
+//
+// Qt's own beep does nothing on some platforms (offscreen, Xvfb), so tests
+// cannot hear it: they install an observer, which is told of every beep
+// instead of the sound being made.
 #include <functional>
 
 namespace platform {
 
-// The sound types of the system beep; the board uses the default sound only.
-inline constexpr unsigned BeepDefault = 0;
+void MessageBeep();
 
-// Sounds the system beep of `type` and returns at once.
-void MessageBeep(unsigned type = BeepDefault);
-
-// Replaces the beep: the observer gets the type of each beep. An empty
-// observer brings back the real beep.
-using BeepObserver = std::function<void(unsigned type)>;
+// Called for each beep in place of the sound; an empty function brings the
+// sound back.
+using BeepObserver = std::function<void()>;
 void SetBeepObserver(BeepObserver observer);
 
 } // namespace platform

@@ -133,15 +133,15 @@ public:
             return answer;
         });
         platform::SetSoundPlayer(&player);
-        platform::SetBeepObserver([this](unsigned type) { beeps << type; });
+        platform::SetBeepObserver([this] { ++beeps; });
         platform::SetTextEditorStarter([this](const QString& fileName) { editorFiles << fileName; });
     }
     ~WindowUnderTest() {
         form.reset();
+        platform::SetBeepObserver({});
         platform::SetErrorSink({});
         platform::SetMessageDlgAnswerer({});
         platform::SetSoundPlayer(nullptr);
-        platform::SetBeepObserver({});
         platform::SetTextEditorStarter({});
     }
 
@@ -171,7 +171,7 @@ public:
     QStringList questions;
     platform::ModalResult answer = platform::mrYes;
     RecordingPlayer player;
-    QList<unsigned> beeps;
+    int beeps = 0;
     QStringList editorFiles;
 };
 

@@ -76,9 +76,9 @@ private slots:
             QCOMPARE(b.selection(), s);
             QTRY_VERIFY(b.w->MEMOLOG->hasFocus());
         }
-        QVERIFY(b.t.beeps.isEmpty());
+        QCOMPARE(b.t.beeps, 0);
         b.findNext();
-        QCOMPARE(b.t.beeps, QList<unsigned>{platform::BeepDefault});
+        QCOMPARE(b.t.beeps, 1);
         QCOMPARE(b.selection(), found.isEmpty() ? before : found.back());
         QVERIFY(b.t.questions.isEmpty());
         QVERIFY(b.t.errors.isEmpty());
@@ -108,7 +108,7 @@ private slots:
         b.search("NEW");
         b.select(0, 0);
         b.findNext();
-        QCOMPARE(b.t.beeps.size(), 1);
+        QCOMPARE(b.t.beeps, 1);
         b.w->AppendLogLine("NEW ITEM");
         b.select(0, 0);
         b.findNext();
@@ -133,7 +133,7 @@ private slots:
         b.select(0, 0);
         b.findNext();
         QCOMPARE(b.selection(), qMakePair(5, 3));
-        QCOMPARE(b.t.beeps.size(), 1);
+        QCOMPARE(b.t.beeps, 1);
     }
 
     // The dialog stays open on other pages: a Find Next there selects the

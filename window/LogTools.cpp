@@ -47,7 +47,7 @@ void TMWform::FindDialog1Find(QObject*) {
         MEMOLOG->SetSelStart(at);
         MEMOLOG->SetSelLength(int(needle.size()));
     } else {
-        platform::MessageBeep(platform::BeepDefault);
+        platform::MessageBeep();  // the default sound
     }
     // The dialog stays open across page changes: the log may be out of
     // sight, and then it keeps its selection without the focus.
