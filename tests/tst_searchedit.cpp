@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(b.w->CAPSHOW->Caption(), QStringLiteral("BILLS"));
         QVERIFY(b.w->PIMP->isVisible());
         QCOMPARE(b.w->PIMP->Caption(), QStringLiteral("BILLS"));
-        QCOMPARE(b.w->LB2->currentRow(), 0);
+        QCOMPARE(b.w->LB2->ItemIndex(), 0);  // the focus item
         QVERIFY(SelectedRows(b.w->LB2).isEmpty());
         QVERIFY(!b.w->ClickArmed(3));
         QCOMPARE(b.t.player.played, QList<int>({1, 1}));  // Save, and the reload
