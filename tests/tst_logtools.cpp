@@ -46,7 +46,7 @@ private slots:
     // the selection ends and end with a beep that leaves the selection.
     void findNextWalk_data() {
         QTest::addColumn<QByteArray>("log");
-        QTest::addColumn<int>("caret");  // -1: where entering the page left it
+        QTest::addColumn<int>("caret");  // -1: where entering the page left it; -2: a click on the first line
         QTest::addColumn<QString>("needle");
         QTest::addColumn<Selections>("found");  // then one beep
         QTest::newRow("ABC, letter case counts") << QByteArray("ABC abc ABC") << 0 << "ABC"
@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("abc") << QByteArray("ABC abc ABC") << 0 << "abc" << Selections{{4, 3}};
         QTest::newRow("caret inside an occurrence") << QByteArray("ABC abc ABC") << 1 << "ABC" << Selections{{8, 3}};
         QTest::newRow("right after entering the page") << QByteArray("ABC abc ABC") << -1 << "ABC" << Selections{};
+        QTest::newRow("after a click on the first line") << QByteArray("x ABC\r\nABC") << -2 << "ABC"
+                                                         << Selections{{2, 3}, {7, 3}};
         QTest::newRow("line breaks count two") << QByteArray("one\r\ntwo\nX two") << 0 << "two"
                                                << Selections{{5, 3}, {12, 3}};
         QTest::newRow("an empty needle") << QByteArray("ABC") << 0 << "" << Selections{};
@@ -70,6 +72,11 @@ private slots:
         QCOMPARE(b.t.player.played, QList<int>{1});
         if (caret >= 0)
             b.select(caret, 0);
+        if (caret == -2) {
+            TMemo* memo = b.w->MEMOLOG;
+            Click(memo->viewport(), QPoint(2, memo->fontMetrics().height() / 2));
+            QCOMPARE(b.selection(), qMakePair(0, 0));
+        }
         const QPair<int, int> before = b.selection();
         for (const auto& s : found) {
             b.findNext();
