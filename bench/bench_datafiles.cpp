@@ -6,7 +6,7 @@
 //   bench_datafiles --make DIR   only write the heavy set into DIR
 //   bench_datafiles --rounds N   best of N rounds per figure (default 5)
 #include "window/data/DataFiles.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,8 +51,8 @@ void rawWrite(const QString& name, const QByteArray& bytes) {
 
 enum class Form { List, Text, Password };
 
-void row(const QString& folder, const char* name, Form form, int rounds) {
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+void row(const QString& folder, QLatin1StringView name, Form form, int rounds) {
+    const QString path = QDir(folder).filePath(name);
     const QString copy = path + QStringLiteral(".copy");
     const QByteArray bytes = rawRead(path);
 
@@ -75,7 +75,7 @@ void row(const QString& folder, const char* name, Form form, int rounds) {
         }
     });
     if (rawRead(copy) != bytes)
-        qFatal("%s did not come back byte for byte", name);
+        qFatal("%s did not come back byte for byte", qPrintable(QString(name)));
     const double writeRaw = bestMs(rounds, [&] { rawWrite(copy, bytes); });
     QFile::remove(copy);
 
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     data::PasswordFile password;
     QStringList settings, marks;
     const QDir d(folder);
-    auto at = [&](const char* n) { return d.filePath(QString::fromLatin1(n)); };
+    auto at = [&](QLatin1StringView n) { return d.filePath(n); };
     const double start = bestMs(1, [&] {
         password = data::ReadPasswordFile(at(data::PasswordFileName));
         marks = data::ReadListFile(at(data::MarkListFileName));

@@ -2,13 +2,14 @@
 // to compare, and the time to paint them all:  bench_gallery [folder]
 // With a folder the picture is saved there as controls.png; nothing is
 // written anywhere else.
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 
 #include "controls/ColorButton.h"
 #include "controls/NewPanel.h"
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
+#include "platform/standard/TCheckBox.h"
+#include "platform/standard/TRadioButton.h"
+#include "window/BoardColors.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
         };
         panel("default", [](TNewPanel&) {});
         panel("black, raised+lowered, width 3", [](TNewPanel& p) {
-            p.SetBevelShadowColor(clBlack);
-            p.SetBevelHighlightColor(clBlack);
+            p.SetBevelShadowColor(platform::clBlack);
+            p.SetBevelHighlightColor(platform::clBlack);
             p.SetBevelInner(TNewPanel::bvLowered);
             p.SetBevelWidth(3);
             p.SetColor(MainColor);
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
         panel("bvSpace (drawn raised)", [](TNewPanel& p) { p.SetBevelOuter(TNewPanel::bvSpace); });
         panel("lowered outer, olive", [](TNewPanel& p) {
             p.SetBevelOuter(TNewPanel::bvLowered);
-            p.SetBevelShadowColor(clOlive);
-            p.SetBevelHighlightColor(clYellow);
+            p.SetBevelShadowColor(platform::clOlive);
+            p.SetBevelHighlightColor(platform::clYellow);
         });
         panel("border 4 + inner lowered", [](TNewPanel& p) {
             p.SetBorderWidth(4);
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         });
         panel("left justified, red text", [](TNewPanel& p) {
             p.SetAlignment(TNewPanel::taLeftJustify);
-            p.SetFontColor(clRed);
+            p.SetFontColor(platform::clRed);
         });
         panel("right justified", [](TNewPanel& p) { p.SetAlignment(TNewPanel::taRightJustify); });
         panel("two lines: first shown", [](TNewPanel& p) { p.SetCaption("First line\nSecond line"); });
@@ -131,13 +132,13 @@ int main(int argc, char** argv) {
             b.SetStyle(b.Style() & ~TColorButton::bsMultiLine);
         });
         button("black face", [](TColorButton& b) {
-            b.SetColor(clBlack);
-            b.SetFontColor(clWhite);
+            b.SetColor(platform::clBlack);
+            b.SetFontColor(platform::clWhite);
         });
-        button("white face", [](TColorButton& b) { b.SetColor(clWhite); });
+        button("white face", [](TColorButton& b) { b.SetColor(platform::clWhite); });
         button("BevelSize 2, default colour", [](TColorButton& b) {
             b.SetBevelSize(2);
-            b.SetColor(clBtnFace);
+            b.SetColor(platform::clBtnFace);
         });
         QImage pic(16, 16, QImage::Format_RGB32);
         pic.fill(QColor(30, 90, 200));
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
         check("check box", [](TCheckBox&) {});
         check("ticked, blue", [](TCheckBox& c) {
             c.setChecked(true);
-            c.SetFontColor(clBlue);
+            c.SetFontColor(platform::clBlue);
         });
         check("caption on the left", [](TCheckBox& c) { c.SetLeftText(true); });
         auto* holder = new QWidget(&window);

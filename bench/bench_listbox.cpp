@@ -1,7 +1,7 @@
 // Timings of the item list and the memo at the sizes the board must handle:
 // 100,000 items in a list, a log of 200,000 lines.
-#include "platform/TListBox.h"
-#include "platform/TMemo.h"
+#include "platform/standard/TListBox.h"
+#include "platform/standard/TMemo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Times showing and painting each page of the uncovered board, and with a
 // folder argument saves a picture of the cover and of every page there, for
 // looking at the layout:  bench_pages [folder]
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
 
 #include <QDir>

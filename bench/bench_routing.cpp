@@ -3,9 +3,9 @@
 // and a log of 200,000 lines; the log line alone; and the board's processor
 // time while it sits idle for 10 s with its clock running.
 //   bench_routing [idle seconds]
-#include "platform/Application.h"
-#include "platform/Sound.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Sound.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 // is in the last line, from the start of the log (the first search of a
 // text, and one after the board added a line). The goal of each is below
 // 20 ms.
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Sound.h"
-#include "platform/Startup.h"
-#include "platform/TFindDialog.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/services/Application.h"
+#include "platform/services/Sound.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
 
     {
         Stats s;
-        s.Run([&] { w.LoadSearchList(1); });
+        s.Run([&] { w.LoadSearchList(w.ItemLists()[2]); });
         s.Print("LoadSearchList, 100,000 items");
     }
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     {
         Stats s;
         w.SortItems1Click(nullptr);
-        s.Run([&] { w.LoadSearchList(1); });
+        s.Run([&] { w.LoadSearchList(w.ItemLists()[2]); });
         s.Print("LoadSearchList, 100,000 items, copy sorted");
     }
 
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         const int needleAt = int(w.MEMOLOG->Text().indexOf(QLatin1String("NEEDLE")));
         bool found = true;
         for (int i = 0; i < kRuns; ++i) {
-            w.MEMOLOG->SetText(w.MEMOLOG->Text());  // a whole new text, as at the first showing
+            w.MEMOLOG->SetText(w.MEMOLOG->Text()); // a whole new text, as at the first showing
             Settle();
             for (Stats* s : {&first, &again}) {
                 w.MEMOLOG->SetSelStart(0);

@@ -2,10 +2,10 @@
 // 100,000 items, a 200,000-line log and 10,000 recent files. Times window
 // creation to the first idle turn of the event loop and shut-down, each
 // beside the time to read or write the same bytes raw.
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QDir>
 #include <QElapsedTimer>

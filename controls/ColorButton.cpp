@@ -1,13 +1,15 @@
 #include "controls/ColorButton.h"
 
-#include "controls/Bevel.h"
-#include "platform/DrawText.h"
-#include "platform/SystemColors.h"
+#include "platform/services/Bevel.h"
+#include "platform/services/DrawText.h"
+#include "platform/services/SystemColors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 TColorButton::TColorButton(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,8 +28,8 @@ void TColorButton::RepaintNow() {
 
 void TColorButton::Loaded() {
     state_ = isEnabled() ? cbUp : cbDisabled;
-    shadowColor_ = DarkerColor(color_);
-    highlightColor_ = LighterColor(color_);
+    shadowColor_ = platform::DarkerColor(color_);
+    highlightColor_ = platform::LighterColor(color_);
     RepaintNow();
 }
 
@@ -53,7 +55,7 @@ void TColorButton::SetBevelStyle(int v) {
 }
 
 void TColorButton::SetBevelSize(int v) {
-    v = Max(v, 1);
+    v = std::max(v, 1);
     if (v == bevelSize_)
         return;
     bevelSize_ = v;
@@ -61,14 +63,14 @@ void TColorButton::SetBevelSize(int v) {
 }
 
 void TColorButton::SetColor(TColor v) {
-    shadowColor_ = DarkerColor(v);
-    highlightColor_ = LighterColor(v);
+    shadowColor_ = platform::DarkerColor(v);
+    highlightColor_ = platform::LighterColor(v);
     color_ = v;
     RepaintNow();
 }
 
 void TColorButton::SetSpacing(int v) {
-    v = Max(v, 0);
+    v = std::max(v, 0);
     if (v == spacing_)
         return;
     spacing_ = v;
@@ -118,7 +120,7 @@ void TColorButton::Click() {
 }
 
 bool TColorButton::AnswerAccelerator(QChar k) {
-    if (IsAccel(k, caption_) && isEnabled()) {
+    if (platform::IsAccel(k, caption_) && isEnabled()) {
         Click();
         return true;
     }
@@ -266,15 +268,15 @@ void TColorButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r(0, 0, W, H);
     p.setFont(font());
-    FillRect(p, r, color_);
+    platform::FillRect(p, r, color_);
 
     // 4. Bevel.
     if (bevelStyle_ != bbNone) {
         const bool sunken = (bevelStyle_ == bbRaised) == (state_ == cbDown);
         if (sunken)
-            DrawBevelFrame(p, r, shadowColor_, highlightColor_, B);
+            platform::DrawBevelFrame(p, r, shadowColor_, highlightColor_, B);
         else
-            DrawBevelFrame(p, r, highlightColor_, shadowColor_, B);
+            platform::DrawBevelFrame(p, r, highlightColor_, shadowColor_, B);
     }
 
     // 5. Focus rectangle: dotted, drawn by inverting the pixels under it.
@@ -326,9 +328,9 @@ void TColorButton::paintEvent(QPaintEvent*) {
     // 7. Caption.
     if (!caption_.isEmpty()) {
         p.setBrush(Qt::NoBrush);
-        const QColor fontColor = ColorToRGB(fontColor_);
-        const QColor light = ColorToRGB(highlightColor_);
-        const QColor dark = ColorToRGB(shadowColor_);
+        const QColor fontColor = platform::ColorToRGB(fontColor_);
+        const QColor light = platform::ColorToRGB(highlightColor_);
+        const QColor dark = platform::ColorToRGB(shadowColor_);
         if (!isEnabled()) {
             p.setPen(light);
             DrawCaption(p, 1, 1);
@@ -359,25 +361,25 @@ void TColorButton::paintEvent(QPaintEvent*) {
 void TColorButton::DrawCaption(QPainter& p, int dx, int dy) {
     const int W = width(), H = height();
     const int B = bevelSize_, k = B + spacing_;
-    unsigned format = (style_ & bsMultiLine) ? DT_WORDBREAK : DT_SINGLELINE;
+    unsigned format = (style_ & bsMultiLine) ? platform::DT_WORDBREAK : platform::DT_SINGLELINE;
     if (!(style_ & bsSpeedKey))
-        format |= DT_NOPREFIX;
+        format |= platform::DT_NOPREFIX;
     switch (alignment_ % 3) {
-    case 0: format |= DT_LEFT; break;
-    case 1: format |= DT_CENTER; break;
-    default: format |= DT_RIGHT; break;
+    case 0: format |= platform::DT_LEFT; break;
+    case 1: format |= platform::DT_CENTER; break;
+    default: format |= platform::DT_RIGHT; break;
     }
     // The caption as its 256-character buffer holds it.
     const QString text = caption_.left(255);
-    TextRect t{k, k, W - k, H - k};
-    const int th = DrawText(p, text, t, format | DT_CALCRECT);
-    t = TextRect{k, k, W - k, H - k};
+    platform::TextRect t{k, k, W - k, H - k};
+    const int th = platform::DrawText(p, text, t, format | platform::DT_CALCRECT);
+    t = platform::TextRect{k, k, W - k, H - k};
     int y;
     switch (alignment_ / 3) {
     case 0: y = t.Top; break;
     case 1: y = (H - B - th) / 2; break; // truncates toward zero
     default: y = t.Bottom - th; break;
     }
-    t = TextRect{t.Left + dx, y + dy, t.Right + dx, y + th + dy};
-    DrawText(p, text, t, format);
+    t = platform::TextRect{t.Left + dx, y + dy, t.Right + dx, y + th + dy};
+    platform::DrawText(p, text, t, format);
 }

@@ -3,14 +3,14 @@
 // with a bevel whose shades are derived from that colour, a caption in one
 // of nine positions, an optional picture, an optional two-state mode and an
 // accelerator letter taken from the caption.
-#include "platform/Accelerators.h"
+#include "platform/services/Accelerators.h"
 #include "platform/core/TColor.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-class TColorButton : public QWidget, public IAcceleratorTarget {
+class TColorButton : public QWidget, public platform::IAcceleratorTarget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int Alignment READ Alignment WRITE SetAlignment)
@@ -117,14 +117,14 @@ private:
     int alignment_ = alMiddleCenter;
     int bevelStyle_ = bbRaised;
     int bevelSize_ = 2;
-    TColor color_ = clBtnFace;
-    TColor shadowColor_ = clBtnShadow;
-    TColor highlightColor_ = clBtnHighlight;
+    TColor color_ = platform::clBtnFace;
+    TColor shadowColor_ = platform::clBtnShadow;
+    TColor highlightColor_ = platform::clBtnHighlight;
     QImage picture_;
     int spacing_ = 2;
     int style_ = DefaultStyle;
     int fontStyle_ = fnNormal;
-    TColor fontColor_ = clBtnText;
+    TColor fontColor_ = platform::clBtnText;
     bool focused_ = false;
     TColorButtonState state_ = cbUp;
     bool clicked_ = false;

@@ -1,6 +1,6 @@
 // CORKWISE: a one-window notice board.
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 #include "window/KALDENS.h"
 
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // application object, and a temporary folder of its own as the current
 // directory and the program's folder, so that nothing a test does touches
 // the user's files or the build tree.
-#include "platform/Application.h"
-#include "platform/Startup.h"
+#include "platform/services/Application.h"
+#include "platform/services/Startup.h"
 
 #include <QDir>
 #include <QFile>

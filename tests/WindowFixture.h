@@ -1,14 +1,16 @@
 #pragma once
 // Helpers for tests that drive the real window: data files written into a
-// fresh folder, errors and questions caught instead of shown, sounds
-// recorded instead of played.
+// fresh folder, errors and questions caught instead of shown, sounds and
+// beeps recorded instead of played.
 #include "TestMain.h"
-#include "platform/Application.h"
-#include "platform/Beep.h"
-#include "platform/Dialogs.h"
-#include "platform/Sound.h"
-#include "platform/TFindDialog.h"
-#include "platform/TextEditor.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/TColorDialog.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/Application.h"
+#include "platform/services/Beep.h"
+#include "platform/services/Sound.h"
+#include "platform/services/TextEditor.h"
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 
@@ -74,6 +76,18 @@ inline bool RowInView(TListBox* list, int row) {
 inline bool CaretInView(TMemo* memo) {
     return memo->viewport()->rect().contains(memo->cursorRect().center());
 }
+
+// Installs a stand-in for the person at a dialog (TOpenDialog, TColorDialog)
+// for as long as it lives.
+template <class Dialog>
+struct ScopedAnswerer {
+    explicit ScopedAnswerer(typename Dialog::Answerer a) { Dialog::SetAnswerer(std::move(a)); }
+    ~ScopedAnswerer() { Dialog::SetAnswerer({}); }
+    ScopedAnswerer(const ScopedAnswerer&) = delete;
+    ScopedAnswerer& operator=(const ScopedAnswerer&) = delete;
+};
+using OpenAnswerer = ScopedAnswerer<TOpenDialog>;
+using ColorAnswerer = ScopedAnswerer<TColorDialog>;
 
 class RecordingPlayer : public platform::ISoundPlayer {
 public:

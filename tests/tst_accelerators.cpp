@@ -5,9 +5,9 @@
 
 #include "controls/ColorButton.h"
 #include "controls/NewPanel.h"
-#include "platform/Accelerators.h"
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
+#include "platform/services/Accelerators.h"
+#include "platform/standard/TCheckBox.h"
+#include "platform/standard/TRadioButton.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -45,7 +45,7 @@ struct Board {
         edit = new QLineEdit(bar);
         edit->setGeometry(10, 10, 100, 24);
         barButton = Button(bar, QStringLiteral("&Bar"), 40);
-        InstallAccelerators(&window);
+        platform::InstallAccelerators(&window);
         window.show();
     }
 
@@ -85,7 +85,7 @@ private slots:
     void hotKey() {
         QFETCH(QString, caption);
         QFETCH(QChar, key);
-        QCOMPARE(HotKey(caption), key);
+        QCOMPARE(platform::HotKey(caption), key);
     }
 
     void isAccel_data() {
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QChar, typed);
         QFETCH(bool, match);
-        QCOMPARE(IsAccel(typed, caption), match);
+        QCOMPARE(platform::IsAccel(typed, caption), match);
     }
 
     void keysThatAreOffered_data() {
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(w->hasFocus());
         QTest::keyClick(w, Qt::Key_A);
         QCOMPARE(board.log.isEmpty(), keeps);
-        QCOMPARE(TakesCharacters(w), keeps);
+        QCOMPARE(platform::TakesCharacters(w), keeps);
     }
 
     void searchOrder() {
@@ -236,19 +236,19 @@ private slots:
         Board board;
         QVERIFY(board.Ready());
         board.edit->setFocus();
-        SetAcceleratorsShut(board.page2, true);
-        SetAcceleratorsShut(board.page1, true);
+        platform::SetAcceleratorsShut(board.page2, true);
+        platform::SetAcceleratorsShut(board.page1, true);
         QTest::keyClick(board.edit, Qt::Key_A, Qt::AltModifier);
         QTest::keyClick(board.edit, Qt::Key_S, Qt::AltModifier);
         QVERIFY(board.log.isEmpty());
-        QVERIFY(AcceleratorsShut(board.addButton));
+        QVERIFY(platform::AcceleratorsShut(board.addButton));
         // What lies outside the shut subtrees still answers.
         QTest::keyClick(board.edit, Qt::Key_B, Qt::AltModifier);
         QCOMPARE(board.log, QStringList{QStringLiteral("&Bar")});
-        SetAcceleratorsShut(board.page2, false);
+        platform::SetAcceleratorsShut(board.page2, false);
         QTest::keyClick(board.edit, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(board.log, (QStringList{QStringLiteral("&Bar"), QStringLiteral("&Add")}));
-        QVERIFY(!AcceleratorsShut(board.addButton));
+        QVERIFY(!platform::AcceleratorsShut(board.addButton));
     }
 
     void checkAndRadioAnswers_data() {
@@ -319,8 +319,8 @@ private slots:
         radio->SetCaption(QStringLiteral("&Radio"));
         radio->move(0, 60);
         if (withAccelerators) {
-            InstallAccelerators(&window);
-            SetAcceleratorsShut(&window, true);
+            platform::InstallAccelerators(&window);
+            platform::SetAcceleratorsShut(&window, true);
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));

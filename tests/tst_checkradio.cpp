@@ -2,8 +2,8 @@
 // and by code, nested), the radio group rule, the caption on the left.
 #include "TestMain.h"
 
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
+#include "platform/standard/TCheckBox.h"
+#include "platform/standard/TRadioButton.h"
 
 #include <QSignalSpy>
 
@@ -168,7 +168,7 @@ private slots:
             return false;
         };
         QVERIFY(!hasRed());
-        box.SetFontColor(clRed);
+        box.SetFontColor(platform::clRed);
         QVERIFY(hasRed());
     }
 };

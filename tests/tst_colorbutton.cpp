@@ -4,9 +4,10 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include "controls/Bevel.h"
+#include "platform/services/Bevel.h"
 #include "controls/ColorButton.h"
-#include "platform/SystemColors.h"
+#include "platform/services/SystemColors.h"
+#include "window/BoardColors.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ const QRgb Light = qRgb(255, 255, 201);
 // A button in the main colour with a font of the given line height.
 void Prepare(TColorButton& b, int lineHeight = 13) {
     b.SetColor(Face);
-    b.SetFontColor(clBlack);
+    b.SetFontColor(platform::clBlack);
     b.setFont(FontWithLineHeight(lineHeight));
 }
 
@@ -65,13 +66,13 @@ private slots:
         QTest::addColumn<TColor>("color");
         QTest::addColumn<TColor>("shadow");
         QTest::addColumn<TColor>("highlight");
-        QTest::newRow("main colour") << MainColor << RGB(164, 155, 73) << RGB(255, 255, 201);
-        QTest::newRow("black") << clBlack << clBlack << RGB(64, 64, 64);
-        QTest::newRow("white") << clWhite << RGB(191, 191, 191) << clWhite;
-        QTest::newRow("channels kept apart") << RGB(10, 128, 250) << RGB(0, 64, 186)
-                                             << RGB(74, 192, 255);
-        QTest::newRow("system colour resolved") << clBtnFace << RGB(146, 136, 126)
-                                                << RGB(255, 255, 254);
+        QTest::newRow("main colour") << MainColor << platform::RGB(164, 155, 73) << platform::RGB(255, 255, 201);
+        QTest::newRow("black") << platform::clBlack << platform::clBlack << platform::RGB(64, 64, 64);
+        QTest::newRow("white") << platform::clWhite << platform::RGB(191, 191, 191) << platform::clWhite;
+        QTest::newRow("channels kept apart") << platform::RGB(10, 128, 250) << platform::RGB(0, 64, 186)
+                                             << platform::RGB(74, 192, 255);
+        QTest::newRow("system colour resolved") << platform::clBtnFace << platform::RGB(146, 136, 126)
+                                                << platform::RGB(255, 255, 254);
     }
 
     void shades() {
@@ -88,10 +89,10 @@ private slots:
     void shadesAreKeptUntilColorIsWrittenAgain() {
         TColorButton b;
         // Until Color is written or the button is loaded: the system shades.
-        QCOMPARE(b.ShadowColor(), clBtnShadow);
-        QCOMPARE(b.HighlightColor(), clBtnHighlight);
+        QCOMPARE(b.ShadowColor(), platform::clBtnShadow);
+        QCOMPARE(b.HighlightColor(), platform::clBtnHighlight);
         b.Loaded();
-        QCOMPARE(b.ShadowColor(), RGB(146, 136, 126));
+        QCOMPARE(b.ShadowColor(), platform::RGB(146, 136, 126));
 
         const QPalette saved = QApplication::palette();
         QPalette pal = saved;
@@ -101,8 +102,8 @@ private slots:
         b.SetColor(b.Color()); // the same value still derives the shades again
         const TColor after = b.ShadowColor();
         QApplication::setPalette(saved);
-        QCOMPARE(before, RGB(146, 136, 126));
-        QCOMPARE(after, RGB(36, 36, 36));
+        QCOMPARE(before, platform::RGB(146, 136, 126));
+        QCOMPARE(after, platform::RGB(36, 36, 36));
     }
 
     void correctedValues_data() {
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(b.BevelStyle(), int(TColorButton::bbRaised));
         QCOMPARE(b.BevelSize(), 2);
         QCOMPARE(b.Spacing(), 2);
-        QCOMPARE(b.Color(), clBtnFace);
+        QCOMPARE(b.Color(), platform::clBtnFace);
         QCOMPARE(b.State(), TColorButton::cbUp);
             }
 
@@ -310,7 +311,7 @@ private slots:
         b.resize(120, 60);
         b.SetAlignment(alignment);
         b.SetCaption(Block + Block);
-        const QRect ink = InkBox(Render(b), Rgb(clBlack));
+        const QRect ink = InkBox(Render(b), Rgb(platform::clBlack));
         QVERIFY(!ink.isEmpty());
         QCOMPARE(ink.top(), top);
         QCOMPARE(ink.height(), 13); // clipped to its band of one line
@@ -348,7 +349,7 @@ private slots:
         b.resize(75, height);
         b.SetBevelSize(5);
         b.SetCaption(Block);
-        const QRect ink = InkBox(Render(b), Rgb(clBlack));
+        const QRect ink = InkBox(Render(b), Rgb(platform::clBlack));
         QCOMPARE(ink.top(), firstRow);
         QCOMPARE(ink.bottom(), lastRow);
     }
@@ -359,7 +360,7 @@ private slots:
         QTest::addColumn<QRgb>("upLeft");    // just above and left of the caption
         QTest::addColumn<QRgb>("centre");
         QTest::addColumn<QRgb>("downRight"); // just below and right of it
-        const QRgb black = Rgb(clBlack);
+        const QRgb black = Rgb(platform::clBlack);
         QTest::newRow("normal") << true << int(TColorButton::fnNormal) << FaceRgb << black << FaceRgb;
         QTest::newRow("raised") << true << int(TColorButton::fnRaised) << Light << black << Dark;
         QTest::newRow("lowered") << true << int(TColorButton::fnLowered) << Dark << black << Light;
@@ -379,7 +380,7 @@ private slots:
         Prepare(b);
         b.resize(100, 40);
         b.SetCaption(Block);
-        const QRect ink = InkBox(Render(b), Rgb(clBlack));
+        const QRect ink = InkBox(Render(b), Rgb(platform::clBlack));
         QVERIFY(!ink.isEmpty());
         b.SetFontStyle(fontStyle);
         b.setEnabled(enabled);
@@ -388,7 +389,7 @@ private slots:
         QCOMPARE(img.pixel(ink.center()), centre);
         QCOMPARE(img.pixel(ink.right() + 1, ink.bottom() + 1), downRight);
         if (!enabled)
-            QVERIFY(InkBox(img, Rgb(clBlack)).isEmpty());
+            QVERIFY(InkBox(img, Rgb(platform::clBlack)).isEmpty());
     }
 
     void ampersands_data() {
@@ -452,7 +453,7 @@ private slots:
         if (!multiLine)
             b.SetStyle(b.Style() & ~TColorButton::bsMultiLine);
         b.SetCaption(caption);
-        const QRect ink = InkBox(Render(b), Rgb(clBlack));
+        const QRect ink = InkBox(Render(b), Rgb(platform::clBlack));
         QCOMPARE(ink.height(), 13 * lines);
         QCOMPARE(ink.top(), (60 - 2 - 13 * lines) / 2);
         if (clippedAtTheSides) {
@@ -475,7 +476,7 @@ private slots:
         Prepare(b);
         b.resize(100, 40);
         b.SetCaption(QString(before, QChar(0x200B)) + Block); // invisible characters before it
-        QCOMPARE(!InkBox(Render(b), Rgb(clBlack)).isEmpty(), shown);
+        QCOMPARE(!InkBox(Render(b), Rgb(platform::clBlack)).isEmpty(), shown);
     }
 
     void picturePlacement_data() {

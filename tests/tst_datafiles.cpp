@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
-#include "window/data/HeavyData.h"
+#include "bench/HeavyData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +20,9 @@ using namespace data;
 namespace {
 
 // Byte strings with NULs and high bytes in them.
-template <qsizetype N>
+template <std::size_t N>
 QByteArray B(const char (&s)[N]) {
-    return QByteArray(s, N - 1);
+    return QByteArray(s, qsizetype(N - 1));
 }
 
 QByteArray fileBytes(const QString& name) {
@@ -549,7 +549,7 @@ private slots:
         size.recentFiles = 20;
         WriteHeavyDataSet(folder, size);
         const QDir d(folder);
-        auto at = [&](const char* n) { return d.filePath(QString::fromLatin1(n)); };
+        auto at = [&](QLatin1StringView n) { return d.filePath(n); };
 
         for (int i = 0; i < 7; ++i) {
             const QStringList items = ReadListFile(at(ListFileNames[i]));

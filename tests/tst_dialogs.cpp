@@ -2,12 +2,12 @@
 // dialog with its confirmation events and directory rule, and the colour
 // dialog. Where the window relies on what a person does, a stand-in answers;
 // one run each also drives Qt's real dialogs with key events.
-#include "TestMain.h"
+#include "WindowFixture.h"
 
-#include "platform/SystemColors.h"
-#include "platform/TColorDialog.h"
-#include "platform/TFindDialog.h"
-#include "platform/TOpenDialog.h"
+#include "platform/services/SystemColors.h"
+#include "platform/dialogs/TColorDialog.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -46,15 +46,6 @@ struct FindFixture {
         QTest::keyClicks(edit(), text);
     }
 };
-
-// Installs a stand-in for the person for as long as it lives.
-template <class Dialog>
-struct ScopedAnswerer {
-    explicit ScopedAnswerer(typename Dialog::Answerer a) { Dialog::SetAnswerer(std::move(a)); }
-    ~ScopedAnswerer() { Dialog::SetAnswerer({}); }
-};
-using OpenAnswerer = ScopedAnswerer<TOpenDialog>;
-using ColorAnswerer = ScopedAnswerer<TColorDialog>;
 
 // Records the open dialog's events in order, with the name seen at each
 // confirmation; refuses the first `refusals` confirmations.
@@ -576,22 +567,22 @@ private slots:
         QFETCH(bool, confirm);
         TColorDialog d;
         d.SetOptions(cdFullOpen | cdPreventFullOpen | cdSolidColor | cdAnyColor);
-        QCOMPARE(d.Color(), clBlack); // before any choice
+        QCOMPARE(d.Color(), platform::clBlack); // before any choice
         QList<TColor> openedOn;
         bool answer = true;
         ColorAnswerer person([&](TColorDialog& dlg) {
             openedOn << dlg.Color();
-            dlg.SetColor(openedOn.size() == 1 ? clNavy : clRed);
+            dlg.SetColor(openedOn.size() == 1 ? platform::clNavy : platform::clRed);
             return answer;
         });
         QVERIFY(d.Execute());
         answer = confirm;
         QCOMPARE(d.Execute(), confirm);
-        QCOMPARE(d.Color(), confirm ? clRed : clNavy);
+        QCOMPARE(d.Color(), confirm ? platform::clRed : platform::clNavy);
         answer = false;
         QVERIFY(!d.Execute());
         // Each opening shows the colour last chosen.
-        QCOMPARE(openedOn, (QList<TColor>{clBlack, clNavy, confirm ? clRed : clNavy}));
+        QCOMPARE(openedOn, (QList<TColor>{platform::clBlack, platform::clNavy, confirm ? platform::clRed : platform::clNavy}));
         QCOMPARE(d.Options(), cdFullOpen | cdPreventFullOpen | cdSolidColor | cdAnyColor);
     }
 
@@ -599,10 +590,10 @@ private slots:
         QTest::addColumn<TColor>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<TColor>("expected");
-        QTest::newRow("typed colour chosen") << clTeal << int(Qt::Key_Return) << RGB(0x10, 0x20, 0x30);
-        QTest::newRow("Escape cancels") << clTeal << int(Qt::Key_Escape) << clTeal;
+        QTest::newRow("typed colour chosen") << platform::clTeal << int(Qt::Key_Return) << platform::RGB(0x10, 0x20, 0x30);
+        QTest::newRow("Escape cancels") << platform::clTeal << int(Qt::Key_Escape) << platform::clTeal;
         QTest::newRow("opens on a system colour as it looks")
-            << clBtnFace << int(Qt::Key_Escape) << clBtnFace;
+            << platform::clBtnFace << int(Qt::Key_Escape) << platform::clBtnFace;
     }
     void realColourDialog() {
         QFETCH(TColor, start);
@@ -634,7 +625,7 @@ private slots:
         });
         const bool result = d.Execute();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(shown.rgb(), ColorToRGB(start).rgb());
+        QCOMPARE(shown.rgb(), platform::ColorToRGB(start).rgb());
         QCOMPARE(result, key == Qt::Key_Return);
         QCOMPARE(d.Color(), expected);
     }

@@ -1,7 +1,7 @@
 // The edit field: capitals on entry, the length limit for typing only, the
 // key filter.
 #include "TestMain.h"
-#include "platform/TEdit.h"
+#include "platform/standard/TEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

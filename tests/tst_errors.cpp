@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
 
 using namespace platform;

@@ -4,7 +4,7 @@
 // platform delivers it (mouse and keys on the window, double clicks as two
 // clicks).
 #include "WindowFixture.h"
-#include "platform/Hints.h"
+#include "platform/services/Hints.h"
 #include "window/data/DataFiles.h"
 
 #include <QAbstractItemView>
@@ -542,10 +542,10 @@ private slots:
         QFETCH(QString, hint);
         Board b;
         QVERIFY(b.start({}, SettingsBytes({listName}, 3)));
-        QCOMPARE(Hint(b.w->MWpanel), QStringLiteral("CTRL + i  for\r\nItem Editor"));
+        QCOMPARE(platform::Hint(b.w->MWpanel), QStringLiteral("CTRL + i  for\r\nItem Editor"));
         b.page(page);
         MoveOver(b.w->MWpanel, QPoint(2, b.w->MWpanel->height() / 2));
-        QCOMPARE(Hint(b.w->MWpanel), hint);
+        QCOMPARE(platform::Hint(b.w->MWpanel), hint);
     }
 
     void fieldEmptiesTheBarHintUntilTheBarIsCrossedAgain() {
@@ -553,11 +553,11 @@ private slots:
         QVERIFY(b.start());
         b.doubleClickStatus();
         MoveOver(b.w->fix, QPoint(10, 10));
-        QCOMPARE(Hint(b.w->MWpanel), QString());
+        QCOMPARE(platform::Hint(b.w->MWpanel), QString());
         MoveOver(b.w->fix, QPoint(30, 12));
-        QCOMPARE(Hint(b.w->MWpanel), QString());
+        QCOMPARE(platform::Hint(b.w->MWpanel), QString());
         MoveOver(b.w->MWpanel, QPoint(2, 5));
-        QCOMPARE(Hint(b.w->MWpanel), QStringLiteral("CTRL + i  for Item Editor"));
+        QCOMPARE(platform::Hint(b.w->MWpanel), QStringLiteral("CTRL + i  for Item Editor"));
     }
 };
 

@@ -3,8 +3,9 @@
 #include "WindowFixture.h"
 
 #include "controls/ColorButton.h"
-#include "platform/Hints.h"
-#include "platform/SystemColors.h"
+#include "platform/services/Hints.h"
+#include "platform/services/SystemColors.h"
+#include "window/BoardColors.h"
 
 #include <QAction>
 #include <QMenu>
@@ -132,8 +133,8 @@ private slots:
     }
 
     void buttonShadesFollowTheMainColour() {
-        QCOMPARE(ColorToRGB(w_->permit->ShadowColor()), QColor(164, 155, 73));
-        QCOMPARE(ColorToRGB(w_->permit->HighlightColor()), QColor(255, 255, 201));
+        QCOMPARE(platform::ColorToRGB(w_->permit->ShadowColor()), QColor(164, 155, 73));
+        QCOMPARE(platform::ColorToRGB(w_->permit->HighlightColor()), QColor(255, 255, 201));
         QCOMPARE(w_->palette().color(QPalette::Window), QColor(228, 219, 137));
     }
 
@@ -222,9 +223,9 @@ private slots:
     }
 
     void hintsBreakWhereTheTextDoes() {
-        QCOMPARE(Hint(w_->BAK), QStringLiteral("Back to\r\nSHOW Page"));
+        QCOMPARE(platform::Hint(w_->BAK), QStringLiteral("Back to\r\nSHOW Page"));
         QCOMPARE(w_->BAK->toolTip(), QStringLiteral("Back to\nSHOW Page"));
-        QCOMPARE(Hint(w_->Image1),
+        QCOMPARE(platform::Hint(w_->Image1),
                  QStringLiteral("Where did I put that Bill?\r\nWhen's that Appointment?\r\nWhere's That Fuse Wire?"));
         QCOMPARE(w_->Label14->text().count(QLatin1Char('\n')), 2);
     }

@@ -2,7 +2,7 @@
 // automatic drag that reorders items, driven with real mouse and key events.
 #include "TestMain.h"
 
-#include "platform/TListBox.h"
+#include "platform/standard/TListBox.h"
 #include "platform/core/Errors.h"
 
 #include <QMenu>

@@ -46,18 +46,18 @@ private slots:
     // the selection ends and end with a beep that leaves the selection.
     void findNextWalk_data() {
         QTest::addColumn<QByteArray>("log");
-        QTest::addColumn<int>("caret");  // -1: where entering the page left it; -2: a click on the first line
+        QTest::addColumn<int>("caret"); // -1: where entering the page left it; -2: a click on the first line
         QTest::addColumn<QString>("needle");
-        QTest::addColumn<Selections>("found");  // then one beep
-        QTest::newRow("ABC, letter case counts") << QByteArray("ABC abc ABC") << 0 << "ABC"
-                                                 << Selections{{0, 3}, {8, 3}};
+        QTest::addColumn<Selections>("found"); // then one beep
+        QTest::newRow("ABC, letter case counts")
+            << QByteArray("ABC abc ABC") << 0 << "ABC" << Selections{{0, 3}, {8, 3}};
         QTest::newRow("abc") << QByteArray("ABC abc ABC") << 0 << "abc" << Selections{{4, 3}};
         QTest::newRow("caret inside an occurrence") << QByteArray("ABC abc ABC") << 1 << "ABC" << Selections{{8, 3}};
         QTest::newRow("right after entering the page") << QByteArray("ABC abc ABC") << -1 << "ABC" << Selections{};
-        QTest::newRow("after a click on the first line") << QByteArray("x ABC\r\nABC") << -2 << "ABC"
-                                                         << Selections{{2, 3}, {7, 3}};
-        QTest::newRow("line breaks count two") << QByteArray("one\r\ntwo\nX two") << 0 << "two"
-                                               << Selections{{5, 3}, {12, 3}};
+        QTest::newRow("after a click on the first line")
+            << QByteArray("x ABC\r\nABC") << -2 << "ABC" << Selections{{2, 3}, {7, 3}};
+        QTest::newRow("line breaks count two")
+            << QByteArray("one\r\ntwo\nX two") << 0 << "two" << Selections{{5, 3}, {12, 3}};
         QTest::newRow("an empty needle") << QByteArray("ABC") << 0 << "" << Selections{};
         QTest::newRow("no line break in a match") << QByteArray("AB\r\nC") << 0 << "BC" << Selections{};
     }
@@ -192,7 +192,7 @@ private slots:
     void lineSelectAfterTheLastLineBreak() {
         Board b;
         QVERIFY(b.start("one\r\ntwo\r\n"));
-        QCOMPARE(b.selection(), qMakePair(10, 0));  // entering the page put the caret at the end
+        QCOMPARE(b.selection(), qMakePair(10, 0)); // entering the page put the caret at the end
         b.clickButton(b.w->linesel);
         QCOMPARE(b.selection(), qMakePair(10, 0));
         QVERIFY(b.t.errors.isEmpty());
@@ -202,7 +202,7 @@ private slots:
     // release, stays inside the page, and keeps its place across pages.
     void panelDraggedByItsBorder_data() {
         QTest::addColumn<QPoint>("by");
-        QTest::addColumn<QPoint>("expected");  // from its place (664, 160); x -1: at the right edge
+        QTest::addColumn<QPoint>("expected"); // from its place (664, 160); x -1: at the right edge
         QTest::newRow("left and down") << QPoint(-300, 120) << QPoint(364, 280);
         QTest::newRow("past the right edge") << QPoint(300, 0) << QPoint(-1, 160);
         QTest::newRow("past the top") << QPoint(0, -400) << QPoint(664, 0);

@@ -1,8 +1,8 @@
 #include "TestMain.h"
-#include "platform/Fonts.h"
-#include "platform/JpegImage.h"
-#include "platform/Sound.h"
-#include "platform/TImage.h"
+#include "platform/services/Fonts.h"
+#include "platform/services/JpegImage.h"
+#include "platform/services/Sound.h"
+#include "platform/standard/TImage.h"
 #include "platform/core/CreditsCodes.h"
 
 #include <QBuffer>
@@ -267,7 +267,7 @@ private slots:
 
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("text") << QByteArray("this is not a picture");
-        QTest::newRow("start marker then junk") << QByteArray("\xFF\xD8\x01\x02\x03\x04\x05junk", 13);
+        QTest::newRow("start marker then junk") << QByteArray("\xFF\xD8\x01\x02\x03\x04\x05" "junk");
         QTest::newRow("headers only") << cover.left(sos + 4);
         QTest::newRow("cut in the middle") << cover.left(cover.size() / 2);
         QTest::newRow("cut before the end marker") << cover.left(cover.size() - 600);

@@ -2,7 +2,7 @@
 // every offset, the text kept as the file holds it, appending at the end.
 #include "TestMain.h"
 
-#include "platform/TMemo.h"
+#include "platform/standard/TMemo.h"
 #include "platform/core/Errors.h"
 
 #include <QScrollBar>

@@ -2,8 +2,8 @@
 // button, the clock in the top bar and the SOUND box.
 #include "WindowFixture.h"
 
-#include "platform/Hints.h"
-#include "platform/TRadioButton.h"
+#include "platform/services/Hints.h"
+#include "platform/standard/TRadioButton.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(w->PIMP->isVisible(), pimpShown);
         QCOMPARE(w->PIMP->Caption(), QStringLiteral("LIST_3"));
         QCOMPARE(w->new9->isVisible(), editorOpen);
-        QCOMPARE(Hint(w->STAT), statHint);
+        QCOMPARE(platform::Hint(w->STAT), statHint);
         QCOMPARE(b.t.player.played, QList<int>{0});
         QVERIFY2(b.t.errors.isEmpty(), qPrintable(b.t.errors.join('|')));
     }
@@ -147,7 +147,7 @@ private slots:
         TMWform* w = b.w;
         b.clickTab(8);
         w->PIMP->SetCaption(QStringLiteral("LIST_2"));
-        SetHint(w->STAT, QStringLiteral("marker"));
+        platform::SetHint(w->STAT, QStringLiteral("marker"));
         w->OpenEditor();
         w->CAPSHOW->SetCaption(QStringLiteral("marker"));
         b.t.player.played.clear();
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(changes.count(), 0);
         QVERIFY(b.t.player.played.isEmpty());
         QCOMPARE(w->CAPSHOW->Caption(), QStringLiteral("marker"));
-        QCOMPARE(Hint(w->STAT), QStringLiteral("marker"));
+        QCOMPARE(platform::Hint(w->STAT), QStringLiteral("marker"));
         QVERIFY(w->new9->isVisible());
         QVERIFY(w->PIMP->isVisible());
     }
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(w->PIMP->Caption(), QString());
         QVERIFY(w->PIMP->isVisible());
         QVERIFY(!w->new9->isVisible());
-        QCOMPARE(Hint(w->STAT), covered ? QStringLiteral("DOUBLECLICK\r\nTO EDIT") : QString());
+        QCOMPARE(platform::Hint(w->STAT), covered ? QStringLiteral("DOUBLECLICK\r\nTO EDIT") : QString());
         QCOMPARE(w->Covered(), covered);
     }
 
@@ -386,15 +386,18 @@ private slots:
         // Later changes of the locale do not reach the board.
         QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
         QCOMPARE(platform::ClockCaption(now, b.w->Dates), caption);
-        QCOMPARE(b.w->DayNames[2], QStringLiteral("Monday"));
 
+        // The clock shows the time in the formats of creation, not in those
+        // of the locale in force now, which read differently.
+        const auto created = platform::DateSettings::FromLocale(QLocale(locale));
+        const auto later = platform::DateSettings::FromLocale(QLocale(QStringLiteral("fr_FR")));
         const QDateTime before = QDateTime::currentDateTime();
         b.w->Timer1Timer(b.w->Timer1);
         const QDateTime after = QDateTime::currentDateTime();
         const QString shown = b.w->newans->Caption();
-        QVERIFY2(shown == platform::ClockCaption(before, b.w->Dates) ||
-                     shown == platform::ClockCaption(after, b.w->Dates),
+        QVERIFY2(shown == platform::ClockCaption(before, created) || shown == platform::ClockCaption(after, created),
                  qPrintable(shown));
+        QVERIFY(shown != platform::ClockCaption(before, later) && shown != platform::ClockCaption(after, later));
     }
 
     // The clock's panel repaints when the shown second changes, and ticks

@@ -3,9 +3,9 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include "controls/Bevel.h"
+#include "platform/services/Bevel.h"
 #include "controls/NewPanel.h"
-#include "platform/SystemColors.h"
+#include "platform/services/SystemColors.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<QRgb>("fill");
 
         const QRgb light = PalLight.rgb(), dark = PalDark.rgb(), face = PalButton.rgb();
-        const QRgb hl = Rgb(clYellow), sh = Rgb(clBlue), red = Rgb(clRed), black = Rgb(clBlack);
+        const QRgb hl = Rgb(platform::clYellow), sh = Rgb(platform::clBlue), red = Rgb(platform::clRed), black = Rgb(platform::clBlack);
         const Ring raised{hl, sh}, lowered{sh, hl}, border{red, red};
         QTest::newRow("defaults: one raised ring in system colours")
             << int(TNewPanel::bvRaised) << int(TNewPanel::bvNone) << 1 << 0 << false
@@ -92,9 +92,9 @@ private slots:
         panel.SetBorderWidth(borderWidth);
         if (ownColours) {
             const bool black = rings.size() == 6;
-            panel.SetBevelHighlightColor(black ? clBlack : clYellow);
-            panel.SetBevelShadowColor(black ? clBlack : clBlue);
-            panel.SetColor(clRed);
+            panel.SetBevelHighlightColor(black ? platform::clBlack : platform::clYellow);
+            panel.SetBevelShadowColor(black ? platform::clBlack : platform::clBlue);
+            panel.SetColor(platform::clRed);
         }
         QCOMPARE(panel.size(), QSize(185, 41));
         const QImage img = Render(panel);
@@ -184,15 +184,15 @@ private slots:
 
         TNewPanel panel;
         panel.setFont(font);
-        panel.SetColor(clRed);
-        panel.SetFontColor(clBlue);
+        panel.SetColor(platform::clRed);
+        panel.SetFontColor(platform::clBlue);
         panel.SetBevelWidth(bevelWidth);
         panel.SetBevelInner(inner);
         panel.SetAlignment(alignment);
         panel.SetCaption(caption);
         panel.resize(185, height);
         const QImage img = Render(panel);
-        const QRect box = InkBox(img, Rgb(clBlue), img.rect());
+        const QRect box = InkBox(img, Rgb(platform::clBlue), img.rect());
         QCOMPARE(box.top(), ink.top());
         QCOMPARE(box.bottom(), ink.bottom());
         if (exact) {

@@ -3,16 +3,18 @@
 // calendar, and the font mapping.
 #include "TestMain.h"
 
-#include "platform/Fonts.h"
-#include "platform/SystemColors.h"
-#include "platform/TLMDFontComboBox.h"
-#include "platform/TLMDScrollText.h"
-#include "platform/TLMDShapeControl.h"
-#include "platform/TMonthCalendar.h"
-#include "platform/TPJHotLabel.h"
-#include "platform/TShape.h"
-#include "platform/TjvShape.h"
-#include "platform/TktMultiBevel.h"
+#include "platform/services/Fonts.h"
+#include "platform/services/Hints.h"
+#include "platform/services/SystemColors.h"
+#include "platform/packs/TLMDFontComboBox.h"
+#include "platform/packs/TLMDScrollText.h"
+#include "platform/packs/TLMDShapeControl.h"
+#include "platform/standard/TMonthCalendar.h"
+#include "platform/packs/TPJHotLabel.h"
+#include "platform/standard/TShape.h"
+#include "platform/packs/TjvShape.h"
+#include "platform/packs/TktMultiBevel.h"
+#include "window/BoardColors.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
@@ -184,8 +186,8 @@ void PackControlsTest::marqueeMovesInItsDirection() {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(16);
     m.setFont(f);
-    m.SetColor(clWhite);
-    m.SetFontColor(clBlack);
+    m.SetColor(platform::clWhite);
+    m.SetFontColor(platform::clBlack);
     m.SetDirection(direction);
     m.SetLines({QStringLiteral("MARQUEE")});
     m.SetSteps(70);
@@ -370,15 +372,15 @@ void PackControlsTest::hotLabelOpens() {
 
 void PackControlsTest::hotLabelHighlightsWhileHovered() {
     TPJHotLabel label;
-    label.SetFontColor(clBlack);
-    label.SetHighlightColor(clOlive);
+    label.SetFontColor(platform::clBlack);
+    label.SetHighlightColor(platform::clOlive);
     label.SetCaption(QStringLiteral("www.example.com"));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&label, &enter);
-    QCOMPARE(label.palette().color(QPalette::WindowText), ColorToRGB(clOlive));
+    QCOMPARE(label.palette().color(QPalette::WindowText), platform::ColorToRGB(platform::clOlive));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&label, &leave);
-    QCOMPARE(label.palette().color(QPalette::WindowText), ColorToRGB(clBlack));
+    QCOMPARE(label.palette().color(QPalette::WindowText), platform::ColorToRGB(platform::clBlack));
 }
 
 // ---- captioned shapes -----------------------------------------------------
@@ -399,8 +401,8 @@ void PackControlsTest::shapeCaptionIsTurned() {
     f.setPixelSize(11);
     diamond.setFont(f);
     diamond.SetShape(TLMDShapeControl::stDiamond);
-    diamond.SetBrushColor(clMaroon);
-    diamond.SetFontColor(clYellow);
+    diamond.SetBrushColor(platform::clMaroon);
+    diamond.SetFontColor(platform::clYellow);
     diamond.SetCaption(QStringLiteral("Appointments"));
     diamond.SetCaptionAngle(angle);
 
@@ -435,11 +437,11 @@ void PackControlsTest::shapeOutline() {
     TLMDShapeControl s;
     s.resize(153, 121);
     s.SetShape(shape);
-    s.SetBrushColor(clNavy);
+    s.SetBrushColor(platform::clNavy);
     s.SetShadowVisible(shadow);
-    s.SetShadowColor(clGray);
+    s.SetShadowColor(platform::clGray);
     const QImage img = Render(s);
-    const QColor navy = ColorToRGB(clNavy);
+    const QColor navy = platform::ColorToRGB(platform::clNavy);
     QVERIFY(Near(img.pixelColor(76, 60), navy));
     QVERIFY(Near(img.pixelColor(20, 60), navy));
     const bool diamond = shape == TLMDShapeControl::stDiamond;
@@ -447,11 +449,11 @@ void PackControlsTest::shapeOutline() {
     QCOMPARE(img.pixelColor(3, 3).alpha() == 0, diamond);
     if (shadow) {
         // The shadow shows beyond the lower right edge of the diamond.
-        const Blob grey = FindColour(img, ColorToRGB(clGray), 10);
+        const Blob grey = FindColour(img, platform::ColorToRGB(platform::clGray), 10);
         QVERIFY(grey.count > 50);
         QVERIFY(grey.meanX > 76 && grey.meanY > 60);
     } else {
-        QCOMPARE(FindColour(img, ColorToRGB(clGray), 10).count, 0);
+        QCOMPARE(FindColour(img, platform::ColorToRGB(platform::clGray), 10).count, 0);
     }
 }
 
@@ -459,14 +461,14 @@ void PackControlsTest::shapeGradientStrip() {
     // The cover's strip: maroon in the middle turning olive towards the rim.
     TLMDShapeControl strip;
     strip.resize(225, 30);
-    strip.SetBrushColor(clMaroon);
+    strip.SetBrushColor(platform::clMaroon);
     strip.SetBrushBackColor(MainColor);
     strip.SetGradientEllipse(true);
-    strip.SetGradientEndColor(clOlive);
+    strip.SetGradientEndColor(platform::clOlive);
     const QImage img = Render(strip);
-    QVERIFY(Near(img.pixelColor(112, 15), ColorToRGB(clMaroon), 12));
-    QVERIFY(Near(img.pixelColor(2, 15), ColorToRGB(clOlive), 30));
-    QVERIFY(Near(img.pixelColor(0, 0), ColorToRGB(MainColor), 12));
+    QVERIFY(Near(img.pixelColor(112, 15), platform::ColorToRGB(platform::clMaroon), 12));
+    QVERIFY(Near(img.pixelColor(2, 15), platform::ColorToRGB(platform::clOlive), 30));
+    QVERIFY(Near(img.pixelColor(0, 0), platform::ColorToRGB(MainColor), 12));
 }
 
 // ---- banner and frames ----------------------------------------------------
@@ -488,15 +490,15 @@ void PackControlsTest::bannerGradient() {
 
     TjvShape jv;
     jv.resize(1066, 62);
-    jv.setProperty("BrushColor", clBlack);
+    jv.setProperty("BrushColor", platform::clBlack);
     jv.setProperty("GradientColor", MainColor);
     jv.setProperty("Gradient", true);
     jv.setProperty("FillDirection", direction);
-    jv.setProperty("PenColor", clRed);
+    jv.setProperty("PenColor", platform::clRed);
     jv.setProperty("PenWidth", 2);
     const QImage img = Render(jv);
     QVERIFY(Near(img.pixelColor(brushAt), Qt::black, 20));
-    QVERIFY(Near(img.pixelColor(gradientAt), ColorToRGB(MainColor), 20));
+    QVERIFY(Near(img.pixelColor(gradientAt), platform::ColorToRGB(MainColor), 20));
     for (QPoint frame : {QPoint(0, 0), QPoint(1, 30), QPoint(1065, 61), QPoint(500, 60)})
         QVERIFY(Near(img.pixelColor(frame), Qt::red, 0));
 }
@@ -505,9 +507,9 @@ void PackControlsTest::bevelRings_data() {
     QTest::addColumn<int>("inner");
     QTest::addColumn<QColor>("topLeft");     // of the inner bevel
     QTest::addColumn<QColor>("bottomRight"); // of the inner bevel
-    const QColor light = ColorToRGB(RGB(255, 255, 64));
-    const QColor dark = ColorToRGB(RGB(191, 191, 0));
-    const QColor face = ColorToRGB(MainColor);
+    const QColor light = platform::ColorToRGB(platform::RGB(255, 255, 64));
+    const QColor dark = platform::ColorToRGB(platform::RGB(191, 191, 0));
+    const QColor face = platform::ColorToRGB(MainColor);
     QTest::newRow("raised") << int(TktMultiBevel::bvRaised) << light << dark;
     QTest::newRow("lowered") << int(TktMultiBevel::bvLowered) << dark << light;
     QTest::newRow("none") << int(TktMultiBevel::bvNone) << face << face;
@@ -521,14 +523,14 @@ void PackControlsTest::bevelRings() {
     TktMultiBevel k;
     k.resize(260, 513);
     k.SetColor(MainColor);
-    k.SetHighlightColor(RGB(255, 255, 64));
-    k.SetShadowColor(RGB(191, 191, 0));
+    k.SetHighlightColor(platform::RGB(255, 255, 64));
+    k.SetShadowColor(platform::RGB(191, 191, 0));
     k.SetBevelInner(inner);
     k.SetBevelWidth(3);
     k.SetBorderWidth(3);
     const QImage img = Render(k);
     // Face in the middle; the inner bevel's rings lie 4 to 6 pixels in.
-    QCOMPARE(img.pixelColor(130, 250), ColorToRGB(MainColor));
+    QCOMPARE(img.pixelColor(130, 250), platform::ColorToRGB(MainColor));
     for (int d = 4; d <= 6; ++d) {
         QCOMPARE(img.pixelColor(d, 250), topLeft);
         QCOMPARE(img.pixelColor(130, d), topLeft);
@@ -571,18 +573,18 @@ void PackControlsTest::calendarDoubleClick() {
 void PackControlsTest::calendarColours() {
     TMonthCalendar calendar;
     calendar.SetDate(QDate(2024, 3, 14));
-    calendar.setProperty("BackColor", clTeal);
-    calendar.setProperty("TextColor", clBlack);
-    calendar.setProperty("TitleBackColor", clBlack);
-    calendar.setProperty("TitleTextColor", clYellow);
+    calendar.setProperty("BackColor", platform::clTeal);
+    calendar.setProperty("TextColor", platform::clBlack);
+    calendar.setProperty("TitleBackColor", platform::clBlack);
+    calendar.setProperty("TitleTextColor", platform::clYellow);
     calendar.setProperty("MonthBackColor", FieldColor);
-    calendar.setProperty("TrailingTextColor", clRed);
+    calendar.setProperty("TrailingTextColor", platform::clRed);
     calendar.resize(calendar.sizeHint());
     const QImage img = Render(calendar);
-    QVERIFY(FindColour(img, ColorToRGB(FieldColor), 4).count > 1000); // the days
-    QVERIFY(FindColour(img, ColorToRGB(clTeal), 4).count > 200);      // the day names' row
-    QVERIFY(FindColour(img, ColorToRGB(clYellow), 60).count > 20);    // the title
-    QVERIFY(FindColour(img, ColorToRGB(clRed), 60).count > 20);       // neighbouring months' days
+    QVERIFY(FindColour(img, platform::ColorToRGB(FieldColor), 4).count > 1000); // the days
+    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clTeal), 4).count > 200);      // the day names' row
+    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clYellow), 60).count > 20);    // the title
+    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clRed), 60).count > 20);       // neighbouring months' days
 }
 
 void PackControlsTest::shapeMouseUp() {

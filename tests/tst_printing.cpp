@@ -59,12 +59,12 @@ private slots:
         QTest::addColumn<int>("sound");
         QTest::newRow("search list") << false << QStringList{"A", "", QString::fromUtf8("caf\u00e9")} << QByteArray()
                                      << "prnitem.txt" << QByteArray("A\r\n\r\ncaf\xe9\r\n") << 0;
-        QTest::newRow("empty search list") << false << QStringList{} << QByteArray() << "prnitem.txt" << QByteArray()
-                                           << 0;
+        QTest::newRow("empty search list")
+            << false << QStringList{} << QByteArray() << "prnitem.txt" << QByteArray() << 0;
         QTest::newRow("log with a final line break") << true << QStringList{} << QByteArray("one\r\ntwo\r\n")
                                                      << "print.txt" << QByteArray("one\r\ntwo\r\n") << 1;
-        QTest::newRow("log without one, lone LF read") << true << QStringList{} << QByteArray("one\ntwo")
-                                                       << "print.txt" << QByteArray("one\r\ntwo") << 1;
+        QTest::newRow("log without one, lone LF read")
+            << true << QStringList{} << QByteArray("one\ntwo") << "print.txt" << QByteArray("one\r\ntwo") << 1;
         QTest::newRow("empty log") << true << QStringList{} << QByteArray() << "print.txt" << QByteArray() << 1;
     }
     void printWritesTheFile() {
@@ -110,7 +110,7 @@ private slots:
     // A print file that cannot be created: the error box, and no editor.
     void printFileCannotBeCreated_data() {
         QTest::addColumn<bool>("log");
-        QTest::addColumn<bool>("folderInTheWay");  // else: a directory no one can write
+        QTest::addColumn<bool>("folderInTheWay"); // else: a directory no one can write
         QTest::addColumn<QString>("error");
         QTest::newRow("search list, a folder of that name") << false << true << "Cannot create file prnitem.txt.";
         QTest::newRow("log, a folder of that name") << true << true << "Cannot create file print.txt.";

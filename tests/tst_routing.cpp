@@ -4,7 +4,7 @@
 // chosen on the tab strip again. Also the INCLUDE page's target boxes.
 #include "WindowFixture.h"
 
-#include "platform/TCheckBox.h"
+#include "platform/standard/TCheckBox.h"
 
 #include <QClipboard>
 #include <QRegularExpression>

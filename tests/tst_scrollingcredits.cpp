@@ -1,6 +1,7 @@
 #include "TestMain.h"
-#include "platform/SystemColors.h"
-#include "platform/TScrollingCredits.h"
+#include "platform/services/SystemColors.h"
+#include "platform/packs/TScrollingCredits.h"
+#include "window/BoardColors.h"
 
 #include <QFontMetrics>
 
@@ -33,8 +34,8 @@ struct Credits {
         f.setPixelSize(16);
         widget.setFont(f);
         widget.SetAnimate(false);
-        widget.SetColor(clWhite);
-        widget.SetFontColor(clBlack);
+        widget.SetColor(platform::clWhite);
+        widget.SetFontColor(platform::clBlack);
         widget.SetBorderVisible(false);
         widget.resize(size);
         widget.SetLines(lines);
@@ -154,7 +155,7 @@ private slots:
         Credits c({QStringLiteral("&c255,0,0;RED"), QStringLiteral("BLACK")});
         c.widget.SetColor(FieldColor);
         c.steps(c.widget.height() / 2 + c.widget.TextHeight() / 2);
-        const QRgb field = ColorToRGB(FieldColor).rgb();
+        const QRgb field = platform::ColorToRGB(FieldColor).rgb();
         QImage img = c.image();
         QCOMPARE(img.pixel(0, 0), field);
 

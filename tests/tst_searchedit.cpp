@@ -165,18 +165,19 @@ private slots:
     void findNextCompares_data() {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("match");      // -1: the message
+        QTest::addColumn<int>("match"); // -1: the message
         QTest::addColumn<QString>("message");
         const QString cafe = QString::fromUtf8("CAFÉ");
-        QTest::newRow("e acute does not find E acute") << QStringList{cafe} << QString::fromUtf8("café") << -1
-                                                       << NoMore + QString::fromUtf8("CAFé");
-        QTest::newRow("E acute finds itself") << QStringList{cafe.toLower(), cafe} << QString::fromUtf8("cafÉ") << 1
-                                              << QString();
+        QTest::newRow("e acute does not find E acute")
+            << QStringList{cafe} << QString::fromUtf8("café") << -1 << NoMore + QString::fromUtf8("CAFé");
+        QTest::newRow("E acute finds itself")
+            << QStringList{cafe.toLower(), cafe} << QString::fromUtf8("cafÉ") << 1 << QString();
         QTest::newRow("a piece inside a word") << QStringList{"x", "THE APPLEs"} << "pLe" << 1 << QString();
         QTest::newRow("an empty copy quotes the text as typed") << QStringList{} << "app" << -1 << NoMore + "app";
         QTest::newRow("an empty search text matches nothing") << QStringList{"a", ""} << "" << -1 << NoMore;
         QTest::newRow("longer than every item") << QStringList{"ab"} << "abc" << -1 << NoMore + "ABC";
-        QTest::newRow("digits and blanks as they are") << QStringList{"room 12", "ROOM  12"} << "m  1" << 1 << QString();
+        QTest::newRow("digits and blanks as they are")
+            << QStringList{"room 12", "ROOM  12"} << "m  1" << 1 << QString();
     }
     void findNextCompares() {
         QFETCH(QStringList, items);
@@ -231,7 +232,7 @@ private slots:
 
     void copySelection_data() {
         QTest::addColumn<bool>("copyTicked");
-        QTest::addColumn<int>("row");  // -1: nothing selected
+        QTest::addColumn<int>("row"); // -1: nothing selected
         QTest::addColumn<QString>("clipboard");
         QTest::newRow("COPY ticked") << true << 1 << "Banana";
         QTest::newRow("COPY not ticked") << false << 1 << "before";
@@ -387,10 +388,10 @@ private slots:
         QCOMPARE(b.w->CAPSHOW->Caption(), QStringLiteral("BILLS"));
         QVERIFY(b.w->PIMP->isVisible());
         QCOMPARE(b.w->PIMP->Caption(), QStringLiteral("BILLS"));
-        QCOMPARE(b.w->LB2->ItemIndex(), 0);  // the focus item
+        QCOMPARE(b.w->LB2->ItemIndex(), 0); // the focus item
         QVERIFY(SelectedRows(b.w->LB2).isEmpty());
         QVERIFY(!b.w->ClickArmed(3));
-        QCOMPARE(b.t.player.played, QList<int>({1, 1}));  // Save, and the reload
+        QCOMPARE(b.t.player.played, QList<int>({1, 1})); // Save, and the reload
         QVERIFY(!b.w->saving->isEnabled());
         QCOMPARE(b.w->FindPos, 1);
         QCOMPARE(b.w->ALLFOUND->Caption(), QStringLiteral("1"));
@@ -409,7 +410,8 @@ private slots:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("an empty memo empties the list") << false << "" << QStringList{};
-        QTest::newRow("a sorted list sorts the lines") << true << "pear\r\nApple\r\nfig" << QStringList{"Apple", "fig", "pear"};
+        QTest::newRow("a sorted list sorts the lines")
+            << true << "pear\r\nApple\r\nfig" << QStringList{"Apple", "fig", "pear"};
         QTest::newRow("no final line break") << false << "X\r\nY" << QStringList{"X", "Y"};
         QTest::newRow("empty lines") << false << "\r\nX\r\n\r\n" << QStringList{"", "X", ""};
     }
@@ -420,7 +422,7 @@ private slots:
         Board b;
         QVERIFY(b.start({{}, {}, {"Z", "OLD"}}));
         if (sortedList)
-            b.w->SortItems3Click(nullptr);  // the list's own Sort Items
+            b.w->SortItems3Click(nullptr); // the list's own Sort Items
         b.load(2);
         b.choose("Editor");
         b.w->editmemo->SetText(memo);

@@ -2,6 +2,10 @@
 // Append File; UNCHECK ALL unticks them all and disables it.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
+#include <vector>
+
 void TMWform::ShowcheckClick(QObject*) {
     FOPEN->setEnabled(true);
     UNCHECK->setChecked(false);
@@ -15,7 +19,24 @@ void TMWform::List5checkClick(QObject* Sender) { ShowcheckClick(Sender); }
 void TMWform::inccheckClick(QObject*) { FOPEN->setEnabled(true); }
 
 void TMWform::UNCHECKClick(QObject*) {
-    for (TCheckBox* box : {Showcheck, List1check, List2check, List3check, List4check, List5check, inccheck, inclog})
+    std::vector<TCheckBox*> boxes;
+    for (const ItemList& l : lists_)
+        if (l.targetBox)
+            boxes.push_back(l.targetBox);
+    boxes.insert(boxes.end(), {inccheck, inclog});
+    for (TCheckBox* box : boxes)
         box->setChecked(false);
     FOPEN->setEnabled(false);
+}
+
+void TMWform::wireBoxes() {
+    using namespace wiring;
+    On(this, Showcheck, &TCheckBox::OnClick, &TMWform::ShowcheckClick);
+    On(this, List1check, &TCheckBox::OnClick, &TMWform::List1checkClick);
+    On(this, List2check, &TCheckBox::OnClick, &TMWform::List2checkClick);
+    On(this, List3check, &TCheckBox::OnClick, &TMWform::List3checkClick);
+    On(this, List4check, &TCheckBox::OnClick, &TMWform::List4checkClick);
+    On(this, List5check, &TCheckBox::OnClick, &TMWform::List5checkClick);
+    On(this, inccheck, &TCheckBox::OnClick, &TMWform::inccheckClick);
+    On(this, UNCHECK, &TCheckBox::OnClick, &TMWform::UNCHECKClick);
 }

@@ -2,20 +2,27 @@
 // and the text sizes of the lists and the log.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
+#include <vector>
+
 void TMWform::FIXERClick(QObject*) {
     PlayCamera();
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    TRadioButton* const radios[] = {search1, search2, search3, search4, search5};
-    TCheckBox* const boxes[] = {List1check, List2check, List3check, List4check, List5check};
-    for (int n = 0; n < 5; ++n) {
-        Pager->SetTabCaption(2 + n, names[n]->Text());
-        radios[n]->SetCaption(names[n]->Text());
-        boxes[n]->SetCaption(names[n]->Text());
+    for (const ItemList& l : lists_) {
+        if (!l.nameEdit)
+            continue;
+        Pager->SetTabCaption(l.page, l.nameEdit->Text());
+        l.searchRadio->SetCaption(l.nameEdit->Text());
+        l.targetBox->SetCaption(l.nameEdit->Text());
     }
 }
 
 void TMWform::SPINEChange(QObject*) {
-    for (TListBox* list : {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST}) {
+    std::vector<TListBox*> lists;
+    for (const ItemList& l : lists_)
+        lists.push_back(l.list);
+    lists.push_back(SCHLST);
+    for (TListBox* list : lists) {
         QFont f = list->font();
         f.setPointSize(SPINE->Value());
         list->setFont(f);
@@ -26,4 +33,11 @@ void TMWform::SPINE1Change(QObject*) {
     QFont f = MEMOLOG->font();
     f.setPointSize(SPINE1->Value());
     MEMOLOG->setFont(f);
+}
+
+void TMWform::wireConfigure() {
+    using namespace wiring;
+    On(this, FIXER, &TColorButton::OnClick, &TMWform::FIXERClick);
+    On(this, SPINE, &TSpinEdit::OnChange, &TMWform::SPINEChange);
+    On(this, SPINE1, &TSpinEdit::OnChange, &TMWform::SPINE1Change);
 }

@@ -2,9 +2,11 @@
 // three diamonds and the Caps Lock hints.
 #include "window/KALDENS.h"
 
-#include "platform/Accelerators.h"
-#include "platform/Hints.h"
-#include "platform/Keyboard.h"
+#include "window/Wiring.h"
+
+#include "platform/services/Accelerators.h"
+#include "platform/services/Hints.h"
+#include "platform/services/Keyboard.h"
 
 #include <QTimer>
 
@@ -18,7 +20,7 @@ bool TMWform::Covered() const { return !secure->isHidden(); }
 // before the window takes any input.
 void TMWform::coverPages(bool covered) {
     Pager->setEnabled(!covered);
-    SetAcceleratorsShut(Pager, covered);
+    platform::SetAcceleratorsShut(Pager, covered);
     if (!covered)
         return;
     secure->raise();
@@ -100,10 +102,20 @@ void TMWform::rtimerTimer(QObject*) {
 }
 
 void TMWform::promptMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
+    platform::SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
 }
 
 void TMWform::passholdMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
+    platform::SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
                                              : QStringLiteral("Set Password here  Caps Lock is Off"));
+}
+
+void TMWform::wireCover() {
+    using namespace wiring;
+    OnTimer(this, Timer2, &TMWform::Timer2Timer);
+    OnTimer(this, rtimer, &TMWform::rtimerTimer);
+    On(this, permit, &TColorButton::OnClick, &TMWform::permitClick);
+    On(this, conceal, &TColorButton::OnClick, &TMWform::concealClick);
+    On(this, prompt, &TEdit::OnMouseMove, &TMWform::promptMouseMove);
+    On(this, passhold, &TEdit::OnMouseMove, &TMWform::passholdMouseMove);
 }

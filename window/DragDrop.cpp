@@ -2,6 +2,8 @@
 // button is released. The list itself arms and runs the drag.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 void TMWform::dropOnList(TListBox* list, int x, int y) {
     if (list->Count() == 0)
         return;
@@ -12,14 +14,24 @@ void TMWform::dropOnList(TListBox* list, int x, int y) {
 }
 
 // A drop is welcome anywhere over a list.
-#define CORKWISE_DRAG_PAIR(List)                                                                  \
-    void TMWform::List##DragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; } \
-    void TMWform::List##DragDrop(QObject*, QObject*, int X, int Y) { dropOnList(List, X, Y); }
+void TMWform::ListshowDragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::ListincludeDragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::LB1DragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::LB2DragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::LB3DragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::LB4DragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::LB5DragOver(QObject*, QObject*, int, int, int, bool& Accept) { Accept = true; }
+void TMWform::ListshowDragDrop(QObject*, QObject*, int X, int Y) { dropOnList(Listshow, X, Y); }
+void TMWform::ListincludeDragDrop(QObject*, QObject*, int X, int Y) { dropOnList(Listinclude, X, Y); }
+void TMWform::LB1DragDrop(QObject*, QObject*, int X, int Y) { dropOnList(LB1, X, Y); }
+void TMWform::LB2DragDrop(QObject*, QObject*, int X, int Y) { dropOnList(LB2, X, Y); }
+void TMWform::LB3DragDrop(QObject*, QObject*, int X, int Y) { dropOnList(LB3, X, Y); }
+void TMWform::LB4DragDrop(QObject*, QObject*, int X, int Y) { dropOnList(LB4, X, Y); }
+void TMWform::LB5DragDrop(QObject*, QObject*, int X, int Y) { dropOnList(LB5, X, Y); }
 
-CORKWISE_DRAG_PAIR(Listshow)
-CORKWISE_DRAG_PAIR(Listinclude)
-CORKWISE_DRAG_PAIR(LB1)
-CORKWISE_DRAG_PAIR(LB2)
-CORKWISE_DRAG_PAIR(LB3)
-CORKWISE_DRAG_PAIR(LB4)
-CORKWISE_DRAG_PAIR(LB5)
+void TMWform::wireDragDrop() {
+    for (const ItemList& l : lists_) {
+        wiring::On(this, l.list, &TListBox::OnDragOver, l.dragOver);
+        wiring::On(this, l.list, &TListBox::OnDragDrop, l.dragDrop);
+    }
+}

@@ -2,7 +2,9 @@
 // and the clock, write it over the focus item (Rep) or add it (Add), close it.
 #include "window/KALDENS.h"
 
-#include "platform/Hints.h"
+#include "window/Wiring.h"
+
+#include "platform/services/Hints.h"
 #include "window/data/ItemText.h"
 
 namespace {
@@ -79,8 +81,22 @@ void TMWform::utuClick(QObject*) {
 void TMWform::MWpanelMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
     static const QStringList noEditor = {QStringLiteral("CONFIGURE"), QStringLiteral("HELP"),
                                          QStringLiteral("LOG"), QStringLiteral("SEARCH/EDIT")};
-    SetHint(MWpanel, noEditor.contains(CAPSHOW->Caption()) ? QString()
+    platform::SetHint(MWpanel, noEditor.contains(CAPSHOW->Caption()) ? QString()
                                                            : QStringLiteral("CTRL + i  for Item Editor"));
 }
 
-void TMWform::fixMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { SetHint(MWpanel, QString()); }
+void TMWform::fixMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { platform::SetHint(MWpanel, QString()); }
+
+void TMWform::wireItemEditor() {
+    using namespace wiring;
+    On(this, STAT, &TLabel::OnDblClick, &TMWform::STATDblClick);
+    On(this, TSHOW, &TComboBox::OnClick, &TMWform::TSHOWClick);
+    On(this, tolvy, &TMonthCalendar::OnDblClick, &TMWform::tolvyDblClick);
+    On(this, newans, &TNewPanel::OnDblClick, &TMWform::newansDblClick);
+    On(this, fixbutt, &TColorButton::OnClick, &TMWform::fixbuttClick);
+    On(this, addto, &TColorButton::OnClick, &TMWform::addtoClick);
+    On(this, fix, &TEdit::OnDblClick, &TMWform::fixDblClick);
+    On(this, utu, &TColorButton::OnClick, &TMWform::utuClick);
+    On(this, MWpanel, &TNewPanel::OnMouseMove, &TMWform::MWpanelMouseMove);
+    On(this, fix, &TEdit::OnMouseMove, &TMWform::fixMouseMove);
+}

@@ -2,6 +2,7 @@
 // TMWform: the board's one window. The controls come from the form
 // description (resources/KALDENS.ui); every behaviour is a handler named after
 // its control and event. The handlers live in one file per area:
+//   Lists.cpp       the table of the seven item lists
 //   Lifecycle.cpp   creation, showing, first activation, destruction, data files
 //   Layout.cpp      early layout, palette, tab drawing, sounds, components
 //   Navigation.cpp  page changes, Home, the clock, SOUND
@@ -16,12 +17,15 @@
 //                   Selection, Sort, the list editor and Save
 //   LogTools.cpp    the LOG page's tool panel: dragging it, LineSelect, Search
 //   Printing.cpp    Print on both pages: the print file and the text editor
-//   Wiring.cpp      which control event runs which handler (Wiring.h: how)
+// Each area connects its controls' events to its handlers in a wiring
+// function of its own (wireNavigation and so on, with the helpers of
+// window/Wiring.h); the constructor calls them.
 // The file formats, the log line and the other code without widgets are in
 // window/data/.
 #include "platform/core/DateFormat.h"
 #include "ui_KALDENS.h"
 
+#include <QLatin1StringView>
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -40,6 +44,40 @@ class TMWform : public QWidget, public Ui::MWform {
     Q_OBJECT
 
 public:
+    // An entry of an item list's pop-up menu: its object name and handler.
+    struct MenuEntry {
+        const char* name = nullptr;  // nullptr: the menu has no such entry
+        void (TMWform::*handler)(QObject*) = nullptr;
+    };
+
+    // One of the seven item lists (SHOW, INCLUDE, LIST_1 ... LIST_5) and
+    // what belongs to it. The table of them (ItemLists(), in page order) is
+    // the one place that pairs a list with its page, file, menu, boxes and
+    // handlers; every area builds on it.
+    struct ItemList {
+        TListBox* list = nullptr;
+        int page = 0;                     // its page on the tab strip, 0 to 6
+        QLatin1StringView fileName;        // its data file
+        QMenu* TMWform::*menu = nullptr;  // the window's field of its pop-up menu
+        const char* menuName = nullptr;
+        MenuEntry deleteSelection, deleteAll, sort;
+        TCheckBox* targetBox = nullptr;   // INCLUDE's box that copies to it (not for INCLUDE)
+        TEdit* nameEdit = nullptr;        // its name on CONFIGURE (the five renameable lists)
+        int nameLine = -1;                // the settings line of that name
+        TRadioButton* searchRadio = nullptr;  // picks it on SEARCH/EDIT
+        void (TMWform::*searchClick)(QObject*) = nullptr;  // that radio button's handler
+        // The boxes on its page that pass a clicked item on, where it has them.
+        TCheckBox* toShow = nullptr;
+        TCheckBox* toInclude = nullptr;
+        TCheckBox* toLog = nullptr;
+        void (TMWform::*click)(QObject*) = nullptr;
+        void (TMWform::*keyDown)(QObject*, int&, Qt::KeyboardModifiers) = nullptr;
+        void (TMWform::*dragOver)(QObject*, QObject*, int, int, int, bool&) = nullptr;
+        void (TMWform::*dragDrop)(QObject*, QObject*, int, int) = nullptr;
+    };
+    static constexpr int ItemListCount = 7;
+    using ItemListTable = std::array<ItemList, ItemListCount>;
+
     // Creates the window from its form description and runs FormCreate.
     explicit TMWform(QWidget* parent = nullptr);
     // Runs FormDestroy (once), which writes every data file.
@@ -71,6 +109,7 @@ public:
     void clearClick(QObject* /*Sender*/) {}
     int PageIndex() const;
     TListBox* ListForPage(int page) const;  // nullptr for pages 7 to 10
+    const ItemListTable& ItemLists() const { return lists_; }
 
     // ---- Routing and the log
     void ListshowClick(QObject* Sender);
@@ -81,7 +120,7 @@ public:
     void LB4Click(QObject* Sender);
     void LB5Click(QObject* Sender);
     void AppendLogLine(const QString& item);
-    bool ClickArmed(int listPage) const { return clickArmed_[listPage]; }
+    bool ClickArmed(int listPage) const { return clickArmed_[std::size_t(listPage)]; }
 
     // ---- List keys, deleting, sorting
     void ListshowKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
@@ -174,11 +213,8 @@ public:
     void Editor1Click(QObject* Sender);
     void editmemoKeyPress(QObject* Sender, QChar& Key);
     void savingClick(QObject* Sender);
-    // The rows of the search page's radio buttons, in the order the list
-    // editor and Save test them: SHOW, LIST_1 to LIST_5, INCLUDE.
-    static constexpr int SearchRadioCount = 7;
-    // Copies the list of radio row `row` into the search list.
-    void LoadSearchList(int row);
+    // Copies the list into the search list SCHLST.
+    void LoadSearchList(const ItemList& l);
 
     // ---- LOG page tools
     void movemeMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -223,7 +259,6 @@ public:
     QMenu* POPFILES = nullptr;
 
     // ---- Private fields of the window
-    QString DayNames[8];      // 1 = Sunday ... 7 = Saturday
     QString ProgramFolder;    // set at destruction
     platform::DateSettings Dates;  // the date and time formats fixed at creation
     int FindPos = 0;          // index in SCHLST of the next item Find Next tests
@@ -238,8 +273,20 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void makeListTable();
     void createComponents();
-    void wireHandlers();
+    // Each area connects its controls' events to its handlers.
+    void wireLayout();      // Layout.cpp
+    void wireNavigation();  // Navigation.cpp
+    void wireRouting();     // Routing.cpp
+    void wireListKeys();    // ListKeys.cpp
+    void wireDragDrop();    // DragDrop.cpp
+    void wireItemEditor();  // ItemEditor.cpp
+    void wireBoxes();       // Boxes.cpp
+    void wireConfigure();   // Configure.cpp
+    void wireCover();       // Cover.cpp
+    void wireSearchEdit();  // SearchEdit.cpp
+    void wireLogTools();    // LogTools.cpp, with Print of Printing.cpp
     void routeClick(int listPage);
     void dropOnList(TListBox* list, int x, int y);
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);
@@ -250,28 +297,22 @@ private:
     void applySettings();
     void writeDataFiles();
     void coverPages(bool covered);
+    void firstActivation();
     void centreFrame();
     void centreFrameOnceKnown();
     QWidget* focusAfterUncover() const;
-    void wireSearchEdit();
-    void wireLogTools();
 
-    // One row of the search page's radio buttons.
-    struct SearchRadio {
-        TRadioButton* radio;
-        TListBox* list;
-        int page;          // the list's page
-        QString name;      // shown in PIMP
-        QString caption;   // given to CAPSHOW by Save
-    };
-    SearchRadio searchRadio(int row) const;
-    int searchRadioOn() const;  // the row whose radio button is on, or -1
+    // The list whose search radio button is on, or nullptr; tested in the
+    // order SHOW, LIST_1 to LIST_5, INCLUDE.
+    const ItemList* searchListOn() const;
+    QString searchName(const ItemList& l) const;  // the name PIMP shows for it
 
-    // The radio row the list editor was last filled from, until Save or
-    // Escape closes it; -1 when the memo holds no list's items.
-    int editorSource_ = -1;
+    // The list the list editor was last filled from, until Save or Escape
+    // closes it; nullptr when the memo holds no list's items.
+    const ItemList* editorSource_ = nullptr;
 
-    std::array<bool, 7> clickArmed_{true, true, true, true, true, true, true};
+    ItemListTable lists_;
+    std::array<bool, ItemListCount> clickArmed_{true, true, true, true, true, true, true};
     qint64 clockSecond_ = -1;  // the second of the time the clock shows
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file
@@ -280,6 +321,3 @@ private:
     bool activated_ = false;
     bool destroyed_ = false;
 };
-
-// The one window of the program (valid from the start of its creation).
-extern TMWform* MWform;

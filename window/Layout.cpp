@@ -2,17 +2,22 @@
 // and its non-visual components.
 #include "window/KALDENS.h"
 
-#include "platform/Sound.h"
-#include "platform/TColorDialog.h"
-#include "platform/TFindDialog.h"
-#include "platform/TOpenDialog.h"
-#include "platform/SystemColors.h"
+#include "window/Wiring.h"
+
+#include "platform/services/Sound.h"
+#include "platform/dialogs/TColorDialog.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/SystemColors.h"
+#include "window/BoardColors.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 // A single-border window's frame on each side; with the 1071-pixel client
@@ -46,7 +51,7 @@ void TMWform::ApplyPalette() {
     const int W = OuterWidth();
 
     QPalette p = palette();
-    p.setColor(QPalette::Window, ColorToRGB(MainColor));
+    p.setColor(QPalette::Window, platform::ColorToRGB(MainColor));
     setPalette(p);
     setAutoFillBackground(true);
 
@@ -164,7 +169,8 @@ void TMWform::createComponents() {
     TSHOW->SetItems(ReadResourceLines(QStringLiteral(":/media/times.txt")));
     TSHOW->SetText(QStringLiteral("TIMES"));
 
-    auto menu = [this](const char* name, std::initializer_list<std::pair<const char*, const char*>> entries) {
+    using MenuEntries = std::vector<std::pair<const char*, const char*>>;  // object name, caption
+    auto menu = [this](const char* name, const MenuEntries& entries) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(name));
         for (const auto& [entryName, caption] : entries) {
@@ -176,23 +182,25 @@ void TMWform::createComponents() {
     const char* delSel = "Delete Selected Item(s)";
     const char* delAll = "Delete All Items";
     const char* sort = "Sort Items";
-    pop1 = menu("pop1", {{"DeleteSelection1", delSel}, {"DeleteAllItems1", delAll}});
-    POP2 = menu("POP2", {{"Delete1", delSel}, {"DeleteAll1", delAll}, {"SortItems4", sort}});
-    POP3LB1 = menu("POP3LB1", {{"SELECTION1", delSel}, {"DeleteAllItems2", delAll}, {"SortItems3", sort}});
-    Pop4LB2 = menu("Pop4LB2", {{"DeleteSelection2", delSel}, {"DeleteAllItems3", delAll}, {"SortItems2", sort}});
-    pop5lb3 = menu("pop5lb3", {{"DeleteSelection3", delSel}, {"DeleteAllItems4", delAll}, {"SortItems5", sort}});
-    pop6lb4 = menu("pop6lb4", {{"DeleteSelection4", delSel}, {"DeleteAllItems5", delAll}, {"SortItems6", sort}});
-    pop7lb5 = menu("pop7lb5", {{"DeleteSelection5", delSel}, {"DeleteAllItems6", delAll}, {"SortItems7", sort}});
+    for (const ItemList& l : lists_) {
+        MenuEntries entries{{l.deleteSelection.name, delSel}, {l.deleteAll.name, delAll}};
+        if (l.sort.name)
+            entries.emplace_back(l.sort.name, sort);
+        this->*l.menu = menu(l.menuName, entries);
+        l.list->SetPopupMenu(this->*l.menu);
+    }
     PopSEARCH = menu("PopSEARCH", {{"CopySelection1", "Copy Selection"}, {"SortItems1", sort}, {"Editor1", "Editor"}});
     POPFILES = menu("POPFILES", {{"DeleteSelection6", delSel}, {"DeleteAllItems7", delAll}});
-
-    Listshow->SetPopupMenu(pop1);
-    Listinclude->SetPopupMenu(POP2);
-    LB1->SetPopupMenu(POP3LB1);
-    LB2->SetPopupMenu(Pop4LB2);
-    LB3->SetPopupMenu(pop5lb3);
-    LB4->SetPopupMenu(pop6lb4);
-    LB5->SetPopupMenu(pop7lb5);
     SCHLST->SetPopupMenu(PopSEARCH);
     LISTFILES->SetPopupMenu(POPFILES);
+}
+
+void TMWform::wireLayout() {
+    // The painter is the tab strip's: the tab is drawn before the signal returns.
+    connect(
+        Pager, &TPageControl::OnDrawTab, this,
+        [this](QPainter& canvas, int index, const QRect& rect, bool active) {
+            platform::Guard([&] { PagerDrawTab(canvas, index, rect, active); });
+        },
+        Qt::DirectConnection);
 }

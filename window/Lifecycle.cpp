@@ -2,8 +2,8 @@
 // reading and writing of the twelve data files.
 #include "window/KALDENS.h"
 
-#include "platform/Accelerators.h"
-#include "platform/Application.h"
+#include "platform/services/Accelerators.h"
+#include "platform/services/Application.h"
 #include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
 
@@ -15,10 +15,9 @@
 #include <QTimer>
 
 #include <future>
+#include <vector>
 
 using platform::Guard;
-
-TMWform* MWform = nullptr;
 
 namespace {
 
@@ -37,7 +36,7 @@ QStringList DesignSettings() {
 QStringList AllDataFileNames() {
     QStringList names;
     names << data::PasswordFileName << data::MarkListFileName << data::SettingsFileName;
-    for (const char* name : data::ListFileNames)
+    for (QLatin1StringView name : data::ListFileNames)
         names << name;
     return names;
 }
@@ -45,8 +44,8 @@ QStringList AllDataFileNames() {
 } // namespace
 
 TMWform::TMWform(QWidget* parent) : QWidget(parent) {
-    ::MWform = this;
     setupUi(this);
+    makeListTable();
     // The buttons take their state and shades once the form's properties
     // are all in place.
     for (TColorButton* button : findChildren<TColorButton*>())
@@ -57,16 +56,24 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setFixedSize(1071, 707);
     setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
     createComponents();
-    wireHandlers();
+    wireLayout();
+    wireNavigation();
+    wireRouting();
+    wireListKeys();
+    wireDragDrop();
+    wireItemEditor();
+    wireBoxes();
+    wireConfigure();
+    wireCover();
+    wireSearchEdit();
+    wireLogTools();
     // The window's accelerators: the cover shuts out those of the pages.
-    InstallAccelerators(this);
+    platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
 }
 
 TMWform::~TMWform() {
     Destroy();
-    if (::MWform == this)
-        ::MWform = nullptr;
 }
 
 void TMWform::Destroy() {
@@ -95,19 +102,19 @@ void TMWform::FormCreate(QObject* Sender) {
     // Every file is read and decoded on a thread of its own while creation
     // goes on; its contents (or its error) are taken below at the step that
     // reads it, so the controls fill and the messages come in file order.
-    auto listFile = [&](const char* name) {
+    auto listFile = [&](QLatin1StringView name) {
         return std::async(firstRun ? std::launch::deferred : std::launch::async,
-                          [n = QString::fromLatin1(name)] { return data::ReadListFile(n); });
+                          [n = QString(name)] { return data::ReadListFile(n); });
     };
     auto passwordFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
-                                   [] { return data::ReadPasswordFile(QString::fromLatin1(data::PasswordFileName)); });
+                                   [] { return data::ReadPasswordFile(QString(data::PasswordFileName)); });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
-    std::future<QStringList> itemLists[7];
-    for (int i = 0; i < 7; ++i)
-        itemLists[i] = listFile(data::ListFileNames[i]);
+    std::future<QStringList> itemLists[ItemListCount];
+    for (const ItemList& l : lists_)
+        itemLists[l.page] = listFile(l.fileName);
     auto logFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
-                              [] { return data::ReadTextFile(QString::fromLatin1(data::LogFileName)); });
+                              [] { return data::ReadTextFile(QString(data::LogFileName)); });
     auto recentFiles = listFile(data::RecentFilesFileName);
 
     data::PasswordFile password;
@@ -136,11 +143,10 @@ void TMWform::FormCreate(QObject* Sender) {
     FNOM->SetCaption(Listshow->font().family().toUpper());
     Guard([&] { FIXERClick(Sender); });
 
-    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
-    for (int i = 0; i < 7; ++i) {
+    for (const ItemList& l : lists_) {
         if (firstRun)
-            lists[i]->Clear();  // the SHOW list's form holds one empty item
-        readFile(data::ListFileNames[i], [&](const QString&) { lists[i]->SetItems(itemLists[i].get()); });
+            l.list->Clear();  // the SHOW list's form holds one empty item
+        readFile(l.fileName, [&](const QString&) { l.list->SetItems(itemLists[l.page].get()); });
     }
     readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetText(logFile.get()); });
     readFile(data::RecentFilesFileName, [&](const QString&) { LISTFILES->SetItems(recentFiles.get()); });
@@ -148,9 +154,7 @@ void TMWform::FormCreate(QObject* Sender) {
     // The formats hold for the whole run, whatever the system does meanwhile.
     Dates = platform::DateSettings::FromLocale();
 
-    for (int i = 1; i <= 7; ++i)
-        DayNames[i] = QString::fromLatin1(platform::DayNames[i]);
-    // The hint pause of 10 ms is the application's (platform/Startup.cpp).
+    // The hint pause of 10 ms is the application's (platform/services/Startup.cpp).
     Pager->SetOwnerDraw(true);
 
     ApplyPalette();
@@ -189,21 +193,28 @@ void TMWform::applySettings() {
     line(data::ListTextSizeLine, [&](const QString& s) { SPINE->SetValue(data::SettingsInt(s)); });
     line(data::LogTextSizeLine, [&](const QString& s) { SPINE1->SetValue(data::SettingsInt(s)); });
     line(data::ReminderLine, [&](const QString& s) { JOTTER->SetText(s); });
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    for (int i = 0; i < 5; ++i)
-        line(data::ListName1Line + i, [&](const QString& s) { names[i]->SetText(s); });
+    for (const ItemList& l : lists_)
+        if (l.nameEdit)
+            line(l.nameLine, [&](const QString& s) { l.nameEdit->SetText(s); });
     line(data::FontNameLine, [&](const QString& s) { Label6->SetCaption(s); });
     line(data::ListColorLine, [&](const QString& s) { Listshow->SetColor(data::SettingsInt(s)); });
     line(data::ListTextColorLine, [&](const QString& s) { Listshow->SetFontColor(data::SettingsInt(s)); });
 
-    TListBox* const others[] = {Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES};
+    std::vector<TListBox*> others;
+    for (const ItemList& l : lists_)
+        if (l.list != Listshow)
+            others.push_back(l.list);
+    others.insert(others.end(), {SCHLST, LISTFILES});
     for (TListBox* list : others) {
         list->SetColor(Listshow->Color());
         list->SetFontColor(Listshow->FontColor());
     }
     const QString fontName = Label6->Caption();
     if (!fontName.isEmpty()) {
-        QWidget* const fonted[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5, SCHLST, LISTFILES, MEMOLOG};
+        std::vector<QWidget*> fonted;
+        for (const ItemList& l : lists_)
+            fonted.push_back(l.list);
+        fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
         for (QWidget* w : fonted) {
             QFont f = w->font();
             f.setFamily(fontName);
@@ -221,10 +232,10 @@ void TMWform::showEvent(QShowEvent* e) {
     Guard([this] { FormShow(this); });
     // The window comes up as the active one; its first activation follows.
     activateWindow();
+    // Where the system does not report the activation, it is taken as done.
     QTimer::singleShot(0, this, [this] {
         centreFrameOnceKnown();
-        if (!activated_)
-            changeEvent(nullptr);
+        firstActivation();
     });
 }
 
@@ -253,12 +264,17 @@ void TMWform::moveEvent(QMoveEvent* e) {
 }
 
 void TMWform::changeEvent(QEvent* e) {
-    if (e)
-        QWidget::changeEvent(e);
+    QWidget::changeEvent(e);
     centreFrameOnceKnown();
-    // Activation is reported once: the first time the window becomes active.
-    // Focus coming back from a dialog or another program runs nothing.
-    if (activated_ || !shown_ || (e && e->type() != QEvent::ActivationChange))
+    if (e->type() == QEvent::ActivationChange)
+        firstActivation();
+}
+
+// Activation is reported once: the first time the window becomes active after
+// it was shown. Focus coming back from a dialog or another program runs
+// nothing.
+void TMWform::firstActivation() {
+    if (activated_ || !shown_)
         return;
     activated_ = true;
     Guard([this] { FormActivate(this); });
@@ -266,7 +282,7 @@ void TMWform::changeEvent(QEvent* e) {
 
 void TMWform::FormShow(QObject*) {
     prompt->setFocus();
-    SCROLZ->SetFontColor(clBlack);
+    SCROLZ->SetFontColor(platform::clBlack);
 }
 
 void TMWform::FormActivate(QObject*) {
@@ -313,9 +329,8 @@ void TMWform::writeDataFiles() {
         });
     };
 
-    TListBox* const lists[] = {Listshow, Listinclude, LB1, LB2, LB3, LB4, LB5};
-    for (int i = 0; i < 7; ++i)
-        write(data::ListFileNames[i], [&](const QString& path) { data::WriteListFile(path, lists[i]->Items()); });
+    for (const ItemList& l : lists_)
+        write(l.fileName, [&](const QString& path) { data::WriteListFile(path, l.list->Items()); });
     write(data::LogFileName, [&](const QString& path) { data::WriteTextFile(path, MEMOLOG->Text()); });
     write(data::RecentFilesFileName, [&](const QString& path) { data::WriteListFile(path, LISTFILES->Items()); });
 
@@ -324,9 +339,9 @@ void TMWform::writeDataFiles() {
     SetSettingsLine(keep, data::ListTextSizeLine, data::IntToStr(SPINE->Value()));
     SetSettingsLine(keep, data::LogTextSizeLine, data::IntToStr(SPINE1->Value()));
     SetSettingsLine(keep, data::ReminderLine, JOTTER->Text());
-    TEdit* const names[] = {EP1, EP2, EP3, EP4, EP5};
-    for (int i = 0; i < 5; ++i)
-        SetSettingsLine(keep, data::ListName1Line + i, names[i]->Text());
+    for (const ItemList& l : lists_)
+        if (l.nameEdit)
+            SetSettingsLine(keep, l.nameLine, l.nameEdit->Text());
     SetSettingsLine(keep, data::FontNameLine, Label6->Caption());
     SetSettingsLine(keep, data::ListColorLine, data::IntToStr(Listshow->Color()));
     SetSettingsLine(keep, data::ListTextColorLine, data::IntToStr(Listshow->FontColor()));

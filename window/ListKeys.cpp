@@ -2,7 +2,9 @@
 // selected items, deleting all after a question, sorting.
 #include "window/KALDENS.h"
 
-#include "platform/Dialogs.h"
+#include "window/Wiring.h"
+
+#include "platform/dialogs/Dialogs.h"
 
 namespace {
 constexpr int VK_DELETE = 46;
@@ -71,3 +73,12 @@ void TMWform::SortItems6Click(QObject*) { sortItems(LB4); }
 void TMWform::DeleteSelection5Click(QObject*) { DeleteSelectedItems(LB5); }
 void TMWform::DeleteAllItems6Click(QObject*) { deleteAllItems(LB5); }
 void TMWform::SortItems7Click(QObject*) { sortItems(LB5); }
+
+void TMWform::wireListKeys() {
+    for (const ItemList& l : lists_) {
+        wiring::On(this, l.list, &TListBox::OnKeyDown, l.keyDown);
+        for (const MenuEntry& e : {l.deleteSelection, l.deleteAll, l.sort})
+            if (e.name)
+                wiring::OnMenu(this, this->*l.menu, e.name, e.handler);
+    }
+}

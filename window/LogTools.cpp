@@ -3,10 +3,10 @@
 // wrapping around). Print is in Printing.cpp.
 #include "window/KALDENS.h"
 
-#include "platform/Beep.h"
-#include "platform/Focus.h"
-#include "platform/TFindDialog.h"
-#include "platform/WindowMove.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/services/Beep.h"
+#include "platform/services/Focus.h"
+#include "platform/services/WindowMove.h"
 #include "window/Wiring.h"
 
 using wiring::On;
@@ -47,7 +47,7 @@ void TMWform::FindDialog1Find(QObject*) {
         MEMOLOG->SetSelStart(at);
         MEMOLOG->SetSelLength(int(needle.size()));
     } else {
-        platform::MessageBeep();  // the default sound
+        platform::MessageBeep(); // the default sound
     }
     // The dialog stays open across page changes: the log may be out of
     // sight, and then it keeps its selection without the focus.

@@ -1,7 +1,9 @@
 // Page changes by tab, the Home button, the clock and the SOUND box.
 #include "window/KALDENS.h"
 
-#include "platform/Hints.h"
+#include "window/Wiring.h"
+
+#include "platform/services/Hints.h"
 #include "platform/core/DateFormat.h"
 
 #include <QDateTime>
@@ -9,16 +11,7 @@
 int TMWform::PageIndex() const { return Pager->ActivePageIndex(); }
 
 TListBox* TMWform::ListForPage(int page) const {
-    switch (page) {
-    case 0: return Listshow;
-    case 1: return Listinclude;
-    case 2: return LB1;
-    case 3: return LB2;
-    case 4: return LB3;
-    case 5: return LB4;
-    case 6: return LB5;
-    default: return nullptr;
-    }
+    return page >= 0 && page < ItemListCount ? lists_[std::size_t(page)].list : nullptr;
 }
 
 void TMWform::PagerChange(QObject*) {
@@ -27,10 +20,10 @@ void TMWform::PagerChange(QObject*) {
     PlayCamera();
 
     if (p <= 6) {
-        clickArmed_[p] = true;
+        clickArmed_[std::size_t(p)] = true;
         CAPSHOW->SetCaption(Pager->TabCaption(p));
         PIMP->setVisible(false);
-        SetHint(STAT, QStringLiteral("Double Click to Edit"));
+        platform::SetHint(STAT, QStringLiteral("Double Click to Edit"));
         if (p == 1)
             Listinclude->SetTopIndex(Listinclude->Count() - 1);
         return;
@@ -40,7 +33,7 @@ void TMWform::PagerChange(QObject*) {
     CAPSHOW->SetCaption(QString::fromLatin1(captions[p - 7]));
     PIMP->setVisible(p == 8);
     new9->setVisible(false);
-    SetHint(STAT, QString());
+    platform::SetHint(STAT, QString());
     switch (p) {
     case 7:
         LISTFILES->setFocus();
@@ -80,4 +73,15 @@ void TMWform::Timer1Timer(QObject*) {
 void TMWform::SOUNDClick(QObject*) {
     // Under the cover the pages take no focus, so it stays where it is.
     Listshow->setFocus();
+}
+
+void TMWform::wireNavigation() {
+    using namespace wiring;
+    OnTimer(this, Timer1, &TMWform::Timer1Timer);
+    On(this, Pager, &TPageControl::OnChange, &TMWform::PagerChange);
+    On(this, BAK, &TColorButton::OnClick, &TMWform::BAKClick);
+    On(this, SOUND, &TCheckBox::OnClick, &TMWform::SOUNDClick);
+    On(this, bottshape, &TShape::OnMouseUp,
+       [](TMWform* f, QObject* s, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { f->bottshapeMouseUp(s); });
+    On(this, Listshow, &TListBox::OnDblClick, &TMWform::ListshowDblClick);
 }

@@ -5,19 +5,19 @@
 // no editor starts.
 #include "window/KALDENS.h"
 
-#include "platform/TextEditor.h"
+#include "platform/services/TextEditor.h"
 #include "window/data/DataFiles.h"
 
 void TMWform::itemprintClick(QObject*) {
     PlayCamera();
-    const QString name = QString::fromLatin1(data::ListPrintFileName);
-    data::WriteListFile(name, SCHLST->Items());  // in the order shown
+    const QString name(data::ListPrintFileName);
+    data::WriteListFile(name, SCHLST->Items()); // in the order shown
     platform::StartTextEditor(name);
 }
 
 void TMWform::PRINTMEMClick(QObject*) {
     PlayConfirmation();
-    const QString name = QString::fromLatin1(data::LogPrintFileName);
+    const QString name(data::LogPrintFileName);
     data::WriteTextFile(name, MEMOLOG->Text());
     platform::StartTextEditor(name);
 }

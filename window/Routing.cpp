@@ -3,12 +3,16 @@
 // (and the log) whose box is ticked on the clicked list's page.
 #include "window/KALDENS.h"
 
+#include "window/Wiring.h"
+
 #include "platform/core/DateFormat.h"
 #include "window/data/LogLine.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+
+#include <vector>
 
 namespace {
 // A copy to the SHOW list becomes its first item and its focus item, not
@@ -51,10 +55,16 @@ void TMWform::routeClick(int listPage) {
 
     // Each route looks at its own box only; every route that runs disarms
     // the clicked list until its page is chosen again on the tab strip.
+    // INCLUDE passes the item to every list whose box is ticked; every list
+    // passes it on through the boxes of its own page.
+    std::vector<TCheckBox*> boxes;
     auto route = [&](TCheckBox* box, auto&& copy) {
+        if (!box)
+            return;
+        boxes.push_back(box);
         if (box->isChecked()) {
             copy();
-            clickArmed_[listPage] = false;
+            clickArmed_[std::size_t(listPage)] = false;
         }
     };
     auto toInclude = [&] {
@@ -62,36 +72,19 @@ void TMWform::routeClick(int listPage) {
         Listinclude->SetTopIndex(Listinclude->Count() - 1);
     };
 
-    std::vector<TCheckBox*> boxes;
-    switch (listPage) {
-    case 0:
-        route(SHOWCBLOG, [&] { AppendLogLine(item); });
-        boxes = {SHOWCBLOG};
-        break;
-    case 1:
-        route(Showcheck, [&] { AddFirst(Listshow, item); });
-        route(List1check, [&] { LB1->Add(item); });
-        route(List2check, [&] { LB2->Add(item); });
-        route(List3check, [&] { LB3->Add(item); });
-        route(List4check, [&] { LB4->Add(item); });
-        route(List5check, [&] { LB5->Add(item); });
-        route(inclog, [&] { AppendLogLine(item); });
-        boxes = {Showcheck, List1check, List2check, List3check, List4check, List5check, inclog};
-        break;
-    default: {
-        TCheckBox* const targets[5][3] = {{LB1SHOW, LB1INCLUDE, LB1LOG},
-                                          {LB2SHOW, LB2INCLUDE, LB2LOG},
-                                          {LB3SHOW, LB3INCLUDE, LB3LOG},
-                                          {LB4SHOW, LB4INCLUDE, LB4LOG},
-                                          {LB5SHOW, LB5INCLUDE, LB5LOG}};
-        TCheckBox* const* t = targets[listPage - 2];
-        route(t[0], [&] { AddFirst(Listshow, item); });
-        route(t[1], toInclude);
-        route(t[2], [&] { AppendLogLine(item); });
-        boxes = {t[0], t[1], t[2]};
-        break;
+    if (listPage == 1) {
+        for (const ItemList& l : lists_)
+            route(l.targetBox, [&] {
+                if (l.list == Listshow)
+                    AddFirst(Listshow, item);
+                else
+                    l.list->Add(item);
+            });
     }
-    }
+    const ItemList& from = lists_[std::size_t(listPage)];
+    route(from.toShow, [&] { AddFirst(Listshow, item); });
+    route(from.toInclude, toInclude);
+    route(from.toLog, [&] { AppendLogLine(item); });
 
     // Unticking a ticked box runs its click handling at once.
     for (TCheckBox* box : boxes)
@@ -101,9 +94,19 @@ void TMWform::routeClick(int listPage) {
 void TMWform::AppendLogLine(const QString& item) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString line = data::LogLine(now.date(), now.time(), item, Dates);
-    // The text grows at its end only; a log of any length is never rebuilt.
-    MEMOLOG->AppendText(MEMOLOG->EndsWithLineBreak() || MEMOLOG->GetTextLen() == 0
-                            ? line + QStringLiteral("\r\n")
-                            : QStringLiteral("\r\n") + line);
+    MEMOLOG->AppendText(data::LogAddition(line, MEMOLOG->EndsWithLineBreak() || MEMOLOG->GetTextLen() == 0));
     MEMOLOG->ScrollCaretIntoView();
+}
+
+void TMWform::wireRouting() {
+    // A click reaches its handler only while the list is armed (routing
+    // disarms it, a page change by tab arms it again).
+    for (const ItemList& l : lists_) {
+        const auto click = l.click;
+        const int page = l.page;
+        wiring::On(this, l.list, &TListBox::OnClick, [click, page](TMWform* f, QObject* s) {
+            if (f->ClickArmed(page))
+                (f->*click)(s);
+        });
+    }
 }

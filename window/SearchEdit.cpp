@@ -6,10 +6,10 @@
 // as the list's items and shows the list's page, Escape drops them.
 #include "window/KALDENS.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Focus.h"
-#include "platform/TFindDialog.h"
 #include "platform/core/DateFormat.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/TFindDialog.h"
+#include "platform/services/Focus.h"
 #include "window/Wiring.h"
 #include "window/data/ItemText.h"
 
@@ -19,41 +19,40 @@
 using wiring::On;
 using wiring::OnMenu;
 
-TMWform::SearchRadio TMWform::searchRadio(int row) const {
-    switch (row) {
-    case 0: return {searchshow, Listshow, 0, QStringLiteral("SHOW"), QStringLiteral("SHOW")};
-    case 1: return {search1, LB1, 2, EP1->Text(), Pager->TabCaption(2)};
-    case 2: return {search2, LB2, 3, EP2->Text(), Pager->TabCaption(3)};
-    case 3: return {search3, LB3, 4, EP3->Text(), Pager->TabCaption(4)};
-    case 4: return {search4, LB4, 5, EP4->Text(), Pager->TabCaption(5)};
-    case 5: return {search5, LB5, 6, EP5->Text(), Pager->TabCaption(6)};
-    default: return {RadioButton1, Listinclude, 1, QStringLiteral("INCLUDE"), QStringLiteral("INCLUDE")};
-    }
+namespace {
+// The pages of the lists in the order the list editor and Save test their
+// radio buttons.
+constexpr int SearchOrder[TMWform::ItemListCount] = {0, 2, 3, 4, 5, 6, 1};
+} // namespace
+
+const TMWform::ItemList* TMWform::searchListOn() const {
+    for (int page : SearchOrder)
+        if (ItemLists()[size_t(page)].searchRadio->isChecked())
+            return &ItemLists()[size_t(page)];
+    return nullptr;
 }
 
-int TMWform::searchRadioOn() const {
-    for (int row = 0; row < SearchRadioCount; ++row)
-        if (searchRadio(row).radio->isChecked())
-            return row;
-    return -1;
+QString TMWform::searchName(const ItemList& l) const {
+    // A renameable list by the name field's text as it stands, confirmed or
+    // not; SHOW and INCLUDE by their fixed names.
+    return l.nameEdit ? l.nameEdit->Text() : Pager->TabCaption(l.page);
 }
 
-void TMWform::SearchShowClick(QObject*) { LoadSearchList(0); }
-void TMWform::search1Click(QObject*) { LoadSearchList(1); }
-void TMWform::search2Click(QObject*) { LoadSearchList(2); }
-void TMWform::search3Click(QObject*) { LoadSearchList(3); }
-void TMWform::search4Click(QObject*) { LoadSearchList(4); }
-void TMWform::search5Click(QObject*) { LoadSearchList(5); }
-void TMWform::RadioButton1Click(QObject*) { LoadSearchList(6); }
+void TMWform::SearchShowClick(QObject*) { LoadSearchList(ItemLists()[0]); }
+void TMWform::RadioButton1Click(QObject*) { LoadSearchList(ItemLists()[1]); }
+void TMWform::search1Click(QObject*) { LoadSearchList(ItemLists()[2]); }
+void TMWform::search2Click(QObject*) { LoadSearchList(ItemLists()[3]); }
+void TMWform::search3Click(QObject*) { LoadSearchList(ItemLists()[4]); }
+void TMWform::search4Click(QObject*) { LoadSearchList(ItemLists()[5]); }
+void TMWform::search5Click(QObject*) { LoadSearchList(ItemLists()[6]); }
 
-void TMWform::LoadSearchList(int row) {
-    const SearchRadio r = searchRadio(row);
+void TMWform::LoadSearchList(const ItemList& l) {
     PlayConfirmation();
     // A sorted copy takes the items in sorted order. No item is selected
     // afterwards; a search under way goes on at the same index.
-    SCHLST->SetItems(r.list->Items());
+    SCHLST->SetItems(l.list->Items());
     ITEMSCNT->SetCaption(QString::number(SCHLST->Count()));
-    PIMP->SetCaption(r.name);
+    PIMP->SetCaption(searchName(l));
 }
 
 void TMWform::itemfindClick(QObject*) {
@@ -69,7 +68,7 @@ void TMWform::FINDERFind(QObject*) {
     const QString needle = platform::UpperAZ(FINDER->FindText());
     const int count = SCHLST->Count();
     if (FindPos < count)
-        FINDER->SetFindText(needle);  // a later opening shows the text so
+        FINDER->SetFindText(needle); // a later opening shows the text so
     while (FindPos < count) {
         const int at = FindPos++;
         if (data::ContainsUpperAZ(SCHLST->Item(at), needle)) {
@@ -124,13 +123,12 @@ void TMWform::Editor1Click(QObject*) {
     itemfind->setEnabled(false);
     // From the list itself, not from the copy, which may be sorted. With no
     // radio button on the memo keeps what it holds.
-    const int row = searchRadioOn();
-    if (row >= 0) {
+    if (const ItemList* l = searchListOn()) {
         QString text;
-        for (const QString& item : searchRadio(row).list->Items())
+        for (const QString& item : l->list->Items())
             text += item + QStringLiteral("\r\n");
         editmemo->SetText(text);
-        editorSource_ = row;
+        editorSource_ = l;
     }
     saving->setEnabled(true);
     Panel1->setVisible(true);
@@ -149,7 +147,7 @@ void TMWform::editmemoKeyPress(QObject*, QChar& Key) {
     itemfind->setEnabled(true);
     saving->setEnabled(false);
     Panel1->setVisible(false);
-    editorSource_ = -1;
+    editorSource_ = nullptr;
 }
 
 void TMWform::savingClick(QObject*) {
@@ -163,33 +161,27 @@ void TMWform::savingClick(QObject*) {
     // by its tab turns every radio button off, and the user's edits must not
     // be dropped for that; a memo no list filled goes to the radio button
     // that is on, if any.
-    const int row = editorSource_ >= 0 ? editorSource_ : searchRadioOn();
-    editorSource_ = -1;
-    if (row >= 0) {
-        const SearchRadio r = searchRadio(row);
+    const ItemList* l = editorSource_ ? editorSource_ : searchListOn();
+    editorSource_ = nullptr;
+    if (l) {
         // An empty last line, after the final line break, is no item. A
         // sorted list sorts the new items.
-        r.list->SetItems(editmemo->Lines());
+        l->list->SetItems(editmemo->Lines());
         // Shown by the program: no page-change handling, no sound, PIMP
         // stays, the list is not armed again.
-        Pager->SetActivePageIndex(r.page);
-        CAPSHOW->SetCaption(r.caption);
-        r.list->SetItemIndex(0);  // the caret on the first item, none selected
+        Pager->SetActivePageIndex(l->page);
+        CAPSHOW->SetCaption(Pager->TabCaption(l->page));
+        l->list->SetItemIndex(0); // the caret on the first item, none selected
     }
     saving->setEnabled(false);
-    if (row >= 0)
-        LoadSearchList(row);  // what the radio button's click runs, with its sound
+    if (l)
+        LoadSearchList(*l); // what the radio button's click runs, with its sound
     SCHLST->Clear();
 }
 
 void TMWform::wireSearchEdit() {
-    On(this, searchshow, &TRadioButton::OnClick, &TMWform::SearchShowClick);
-    On(this, search1, &TRadioButton::OnClick, &TMWform::search1Click);
-    On(this, search2, &TRadioButton::OnClick, &TMWform::search2Click);
-    On(this, search3, &TRadioButton::OnClick, &TMWform::search3Click);
-    On(this, search4, &TRadioButton::OnClick, &TMWform::search4Click);
-    On(this, search5, &TRadioButton::OnClick, &TMWform::search5Click);
-    On(this, RadioButton1, &TRadioButton::OnClick, &TMWform::RadioButton1Click);
+    for (const ItemList& l : ItemLists())
+        On(this, l.searchRadio, &TRadioButton::OnClick, l.searchClick);
     On(this, itemfind, &TColorButton::OnClick, &TMWform::itemfindClick);
     On(this, FINDER, &TFindDialog::OnFind, &TMWform::FINDERFind);
     On(this, SCHLST, &TListBox::OnClick, &TMWform::SCHLSTClick);

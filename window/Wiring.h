@@ -1,26 +1,36 @@
 #pragma once
-// How a control event is connected to a handler of the window. Every
+// Connecting a control's event to the handler it runs. Each area of the
+// window wires its own controls in a function of its own (wireNavigation in
+// Navigation.cpp and so on, called by the constructor) with these. Every
 // handler is entered through platform::Guard, so an error ends the handler
-// and the board goes on. Used by Wiring.cpp and by the area files that wire
-// their own controls.
+// and the board goes on.
 #include "window/KALDENS.h"
 
-#include "platform/Application.h"
+#include "platform/services/Application.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
+
 #include <functional>
+#include <type_traits>
 
 namespace wiring {
 
 // Connects a control's event to a handler that takes the control as Sender
-// followed by the event's own arguments.
+// followed by the event's own arguments. An event that hands the handler a
+// reference to fill in (a key to clear, a drop to accept) is connected
+// directly, so that the control reads the answer as soon as the signal
+// returns.
 template <class Control, class SignalOwner, class... SignalArgs, class Method>
 void On(TMWform* form, Control* control, void (SignalOwner::*signal)(SignalArgs...), Method method) {
-    QObject::connect(control, signal, form, [form, control, method](SignalArgs... args) {
-        platform::Guard([&] { std::invoke(method, form, control, args...); });
-    });
+    constexpr bool answers = (std::is_lvalue_reference_v<SignalArgs> || ...);
+    QObject::connect(
+        control, signal, form,
+        [form, control, method](SignalArgs... args) {
+            platform::Guard([&] { std::invoke(method, form, control, args...); });
+        },
+        answers ? Qt::DirectConnection : Qt::AutoConnection);
 }
 
 inline void OnTimer(TMWform* form, QTimer* timer, void (TMWform::*method)(QObject*)) {

@@ -130,7 +130,7 @@ QChar DateSeparatorOf(const QString& shortDateFormat) {
 DateSettings DateSettings::FromLocale(const QLocale& locale) {
     DateSettings s;
     for (int m = 1; m <= 12; ++m)
-        s.shortMonthNames[m - 1] = locale.standaloneMonthName(m, QLocale::ShortFormat);
+        s.shortMonthNames[std::size_t(m - 1)] = locale.standaloneMonthName(m, QLocale::ShortFormat);
     // The C (POSIX) locale, which a system without a language setting gives,
     // writes its short date with blanks ("d MMM yyyy"); its dates then read
     // as in English, with the slash.
@@ -147,7 +147,7 @@ QString ShortDate(const QDate& date, const DateSettings& settings) {
     if (!date.isValid())
         return QString();
     const QString sep(settings.dateSeparator);
-    return settings.shortMonthNames[date.month() - 1] + sep + twoDigits(date.day()) + sep +
+    return settings.shortMonthNames[std::size_t(date.month() - 1)] + sep + twoDigits(date.day()) + sep +
            QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -246,7 +246,7 @@ QString DayName(const QDate& date) {
     if (!date.isValid())
         return QString();
     // QDate counts Monday 1 to Sunday 7; the board counts Sunday 1 to Saturday 7.
-    return QString::fromLatin1(DayNames[date.dayOfWeek() % 7 + 1]);
+    return QString::fromLatin1(DayNames[std::size_t(date.dayOfWeek() % 7 + 1)]);
 }
 
 QString ClockCaption(const QDateTime& now, const DateSettings& settings) {

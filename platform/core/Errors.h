@@ -28,8 +28,4 @@ private:
 // stop when its last character sorts after ".".
 QString DefaultHandlerText(const QString& message);
 
-// Decimal (or $hex / 0x hex) 32-bit integer with an optional sign and leading
-// blanks, as the platform's conversion reads it; raises on anything else.
-int StrToInt(const QString& text);
-
 } // namespace platform

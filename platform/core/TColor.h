@@ -2,10 +2,12 @@
 // A colour as the stored form and the settings file hold it: a signed 32-bit
 // value. 0 or more is RGB with red in the lowest byte, then green, then blue;
 // with the top bit set, the lowest byte names a system colour, resolved when
-// used (platform/SystemColors.h maps them onto the Qt palette).
+// used (platform/services/SystemColors.h maps them onto the Qt palette).
 #include <cstdint>
 
 using TColor = std::int32_t;
+
+namespace platform {
 
 constexpr TColor RGB(int r, int g, int b) {
     return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
@@ -57,7 +59,4 @@ constexpr TColor clFuchsia = RGB(255, 0, 255);
 constexpr TColor clAqua = RGB(0, 255, 255);
 constexpr TColor clWhite = RGB(255, 255, 255);
 
-// The board's palette.
-constexpr TColor MainColor = RGB(228, 219, 137);
-constexpr TColor FieldColor = RGB(255, 255, 179);
-constexpr TColor BottomShapeColor = RGB(238, 209, 99);
+} // namespace platform

@@ -1,5 +1,6 @@
 #include "window/data/DataFiles.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
 
 #include <QFile>
@@ -28,7 +29,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
 constexpr std::array<char16_t, 256> makeDecodeTable() {
     std::array<char16_t, 256> t{};
     for (int b = 0; b < 256; ++b)
-        t[b] = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b);
+        t[std::size_t(b)] = b >= 0x80 && b < 0xA0 ? kHighControls[std::size_t(b - 0x80)] : char16_t(b);
     return t;
 }
 constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
@@ -37,7 +38,7 @@ constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
 // code page has none.
 char encodeHigh(char32_t c) {
     for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] == c)
+        if (kHighControls[std::size_t(i)] == c)
             return char(0x80 + i);
     return '?';
 }

@@ -20,6 +20,7 @@
 // write leaves the previous file whole.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,17 +29,18 @@ namespace data {
 
 // ---- File names, spelled as the board reads and writes them ---------------
 
-inline constexpr const char* ListFileNames[9] = {
-    "FIRST.KLD", "SECOND.KLD", "THIRD.KLD",  "FOURTH.KLD", "FIFTH.KLD",
-    "SIXTH.KLD", "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD",
+inline constexpr QLatin1StringView ListFileNames[9] = {
+    QLatin1StringView("FIRST.KLD"), QLatin1StringView("SECOND.KLD"), QLatin1StringView("THIRD.KLD"),
+    QLatin1StringView("FOURTH.KLD"), QLatin1StringView("FIFTH.KLD"), QLatin1StringView("SIXTH.KLD"),
+    QLatin1StringView("SEVENTH.KLD"), QLatin1StringView("EIGHTH.KLD"), QLatin1StringView("NINTH.KLD"),
 };
-inline constexpr const char* LogFileName = "EIGHTH.KLD";           // text form
-inline constexpr const char* RecentFilesFileName = "NINTH.KLD";    // list form
-inline constexpr const char* SettingsFileName = "REC.CON";         // list form
-inline constexpr const char* MarkListFileName = "VIPS.TXT";        // list form
-inline constexpr const char* PasswordFileName = "Tenth.kld";       // masked
-inline constexpr const char* LogPrintFileName = "print.txt";       // text form
-inline constexpr const char* ListPrintFileName = "prnitem.txt";    // list form
+inline constexpr QLatin1StringView LogFileName("EIGHTH.KLD");         // text form
+inline constexpr QLatin1StringView RecentFilesFileName("NINTH.KLD");  // list form
+inline constexpr QLatin1StringView SettingsFileName("REC.CON");       // list form
+inline constexpr QLatin1StringView MarkListFileName("VIPS.TXT");      // list form
+inline constexpr QLatin1StringView PasswordFileName("Tenth.kld");     // masked
+inline constexpr QLatin1StringView LogPrintFileName("print.txt");     // text form
+inline constexpr QLatin1StringView ListPrintFileName("prnitem.txt");  // list form
 
 // ---- Windows-1252 -----------------------------------------------------------
 

@@ -11,11 +11,13 @@ QString LogLine(const QDate& date, const QTime& time, const QString& item,
            LongTime(time, settings) + QStringLiteral("  ") + item;
 }
 
+QString LogAddition(const QString& line, bool atLineStart) {
+    const QString crlf = QStringLiteral("\r\n");
+    return atLineStart ? line + crlf : crlf + line;
+}
+
 QString AppendToLogText(const QString& text, const QString& line) {
-    static const QString crlf = QStringLiteral("\r\n");
-    if (text.isEmpty() || text.endsWith(crlf))
-        return text + line + crlf;
-    return text + crlf + line;
+    return text + LogAddition(line, text.isEmpty() || text.endsWith(QStringLiteral("\r\n")));
 }
 
 QString RecentFileEntry(const QString& path, const QDate& date, const QTime& time,

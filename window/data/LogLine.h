@@ -15,9 +15,13 @@ namespace data {
 QString LogLine(const QDate& date, const QTime& time, const QString& item,
                 const platform::DateSettings& settings);
 
-// The log's text with `line` added as its new last line: a text that is empty
-// or ends with CR LF gets the line and CR LF; any other text gets CR LF and
-// the line, so that it again ends without a line break.
+// What the log's text gets at its end for `line` as its new last line: a
+// text that is empty or ends with CR LF (atLineStart) gets the line and CR
+// LF; any other text gets CR LF and the line, so that it again ends without
+// a line break. The log grows at its end only, it is never rebuilt.
+QString LogAddition(const QString& line, bool atLineStart);
+
+// The log's text with `line` added as its new last line, as above.
 QString AppendToLogText(const QString& text, const QString& line);
 
 // An entry of the recently appended files: the path, a blank, the short date

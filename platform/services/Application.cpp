@@ -1,0 +1,85 @@
+#include "platform/services/Application.h"
+
+#include "platform/services/WindowMove.h"
+#include "platform/core/Errors.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+namespace platform {
+
+namespace {
+QString& titleRef() {
+    static QString title = QStringLiteral("CORKWISE");
+    return title;
+}
+ErrorSink& sinkRef() {
+    static ErrorSink sink;
+    return sink;
+}
+QString& folderOverrideRef() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        NoteMessagePos(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    default:
+        break;
+    }
+    bool result = false;
+    Guard([&] { result = QApplication::notify(receiver, event); });
+    return result;
+}
+
+QString ApplicationTitle() { return titleRef(); }
+
+void SetApplicationTitle(const QString& title) {
+    titleRef() = title;
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(title);
+}
+
+void HandleException(const std::exception& e) {
+    if (const auto* pe = dynamic_cast<const EPlatformError*>(&e))
+        ShowErrorMessage(pe->Message());
+    else
+        ShowErrorMessage(QString::fromLocal8Bit(e.what()));
+}
+
+void ShowErrorMessage(const QString& message) {
+    const QString text = DefaultHandlerText(message);
+    if (sinkRef()) {
+        sinkRef()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void SetErrorSink(ErrorSink sink) { sinkRef() = std::move(sink); }
+
+QString ProgramFolder() {
+    QString folder = folderOverrideRef();
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    folder = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+void SetProgramFolderOverride(const QString& folder) { folderOverrideRef() = folder; }
+
+} // namespace platform

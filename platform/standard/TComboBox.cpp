@@ -1,0 +1,157 @@
+#include "platform/standard/TComboBox.h"
+
+#include "platform/services/SystemColors.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
+
+namespace {
+const QCollator& collator() {
+    static const QCollator c = [] {
+        QCollator x;
+        x.setCaseSensitivity(Qt::CaseInsensitive);
+        return x;
+    }();
+    return c;
+}
+} // namespace
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!noPick_)
+            emit OnClick();
+    });
+    applyColors();
+}
+
+void TComboBox::SetColor(TColor c) {
+    color_ = c;
+    applyColors();
+}
+
+void TComboBox::SetFontColor(TColor c) {
+    fontColor_ = c;
+    applyColors();
+}
+
+void TComboBox::applyColors() {
+    QPalette p = palette();
+    const QColor back = platform::ColorToRGB(color_);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Button, back);
+    p.setColor(QPalette::Text, platform::ColorToRGB(fontColor_));
+    p.setColor(QPalette::ButtonText, platform::ColorToRGB(fontColor_));
+    setPalette(p);
+    if (lineEdit())
+        lineEdit()->setPalette(p);
+}
+
+void TComboBox::SetSorted(bool on) {
+    if (on == sorted_)
+        return;
+    sorted_ = on;
+    if (on) {
+        const QString text = Text();
+        SetItems(Items());
+        SetText(text);
+    }
+}
+
+QString TComboBox::Text() const { return isEditable() ? lineEdit()->text() : currentText(); }
+
+void TComboBox::SetText(const QString& text) {
+    if (isEditable()) {
+        if (lineEdit()->text() != text)
+            lineEdit()->setText(text);
+    } else {
+        setCurrentIndex(findText(text, Qt::MatchExactly));
+    }
+}
+
+QStringList TComboBox::Items() const {
+    QStringList items;
+    items.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        items << itemText(i);
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList& items) {
+    const QString text = Text();
+    clear();
+    if (sorted_) {
+        QStringList sortedItems = items;
+        std::stable_sort(sortedItems.begin(), sortedItems.end(),
+                         [](const QString& a, const QString& b) { return collator().compare(a, b) < 0; });
+        addItems(sortedItems);
+    } else {
+        addItems(items);
+    }
+    SetText(text);
+}
+
+int TComboBox::sortedPlace(const QString& text) const {
+    int lo = 0, hi = count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (collator().compare(itemText(mid), text) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+int TComboBox::AddItem(const QString& text) {
+    const QString shown = Text();
+    const int at = sorted_ ? sortedPlace(text) : count();
+    insertItem(at, text);
+    SetText(shown);
+    return at;
+}
+
+void TComboBox::DeleteItem(int index) {
+    if (index < 0 || index >= count())
+        return;
+    const QString shown = Text();
+    removeItem(index);
+    SetText(shown);
+}
+
+// Qt calls it "activated" when the wheel turns the entry or Return finds
+// the typed text among the entries; neither is a pick here.
+void TComboBox::wheelEvent(QWheelEvent* e) {
+    const QScopedValueRollback quiet(noPick_, true);
+    QComboBox::wheelEvent(e);
+}
+
+// The field is the drop-down's focus proxy: typed keys reach the drop-down,
+// which hands them on to the field.
+void TComboBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const QScopedValueRollback quiet(noPick_, true);
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    const QString typed = e->text();
+    if (isEditable() && typed.size() == 1 && typed[0].isPrint()) {
+        QChar ch = typed[0];
+        emit OnKeyPress(ch);
+        if (ch.isNull()) {
+            e->accept();  // the filter dropped it
+            return;
+        }
+        if (ch != typed[0]) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
+            QComboBox::keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(e);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Drop-down with an editable field. While Sorted, entries keep alphabetical
+// order (letter case ignored, the user's locale), each taking its place when
+// added. OnClick comes when the user picks an entry from the open list or
+// steps to one by the arrow keys. The wheel over the closed drop-down only
+// turns its text to the next or previous entry, and Return or Enter in the
+// field picks nothing, also when the typed text equals an entry. OnKeyPress
+// sees each character typed into the field before it enters and may change
+// or drop it.
+#include "platform/core/TColor.h"
+
+#include <QComboBox>
+
+class TComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor c);
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool on);
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    int AddItem(const QString& text);  // returns the index it took
+    void DeleteItem(int index);        // outside the list: nothing
+
+signals:
+    void OnClick();
+    void OnKeyPress(QChar& ch);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    int sortedPlace(const QString& text) const;
+    void applyColors();
+    TColor color_ = platform::clWindow;
+    TColor fontColor_ = platform::clWindowText;
+    bool sorted_ = false;
+    bool noPick_ = false;  // Qt reports a selection that is no pick
+};

@@ -1,0 +1,133 @@
+#include "platform/standard/TEdit.h"
+
+#include "platform/services/SystemColors.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+// Turns whatever enters the field into capitals; typed and pasted text pass
+// through validate(), and so does text set by code.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = TEdit::ToUpperKeepLength(input);
+        return Acceptable;
+    }
+};
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMouseTracking(true);
+    applyColors();
+    connect(this, &QLineEdit::textEdited, this, &TEdit::limitTyping);
+}
+
+// What the user adds beyond the limit is dropped at the caret; a longer text
+// that came from code stays, it only cannot grow by typing.
+void TEdit::limitTyping(const QString& edited) {
+    const int allowed = std::max<int>(maxLength_, before_.size());
+    const int excess = int(edited.size()) - allowed;
+    if (maxLength_ <= 0 || excess <= 0)
+        return;
+    const int caret = cursorPosition();
+    QString kept = edited;
+    const int from = std::max(0, caret - excess);
+    kept.remove(from, caret - from);
+    setText(kept);
+    setCursorPosition(from);
+}
+
+QString TEdit::ToUpperKeepLength(const QString& s) {
+    QString out = s;
+    for (QChar& c : out)
+        c = c.toUpper();
+    return out;
+}
+
+void TEdit::SetText(const QString& t) {
+    const QString value = upperCase_ ? ToUpperKeepLength(t) : t;
+    if (value != text())
+        setText(value);
+}
+
+void TEdit::SetColor(TColor c) {
+    color_ = c;
+    applyColors();
+}
+
+void TEdit::SetFontColor(TColor c) {
+    fontColor_ = c;
+    applyColors();
+}
+
+void TEdit::SetUpperCase(bool on) {
+    upperCase_ = on;
+    if (on) {
+        setValidator(new UpperCaseValidator(this));
+        SetText(text());
+    } else {
+        setValidator(nullptr);
+    }
+}
+
+void TEdit::applyColors() {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, platform::ColorToRGB(color_));
+    p.setColor(QPalette::Text, platform::ColorToRGB(fontColor_));
+    setPalette(p);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    emit OnDblClick();
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* e) {
+    QLineEdit::mouseMoveEvent(e);
+    emit OnMouseMove(e->modifiers(), int(e->position().x()), int(e->position().y()));
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* e) {
+    before_ = text();
+    QLineEdit::inputMethodEvent(e);
+}
+
+void TEdit::dropEvent(QDropEvent* e) {
+    before_ = text();
+    QLineEdit::dropEvent(e);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* e) {
+    before_ = text();  // a paste from the menu happens inside
+    QLineEdit::contextMenuEvent(e);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e) {
+    before_ = text();
+    const QString typed = e->text();
+    if (typed.size() == 1 && (typed[0].isPrint() || typed[0] == QChar(8))) {
+        QChar ch = typed[0];
+        emit OnKeyPress(ch);
+        if (ch.isNull())
+            return;  // the filter dropped it
+        // A typed letter enters as its capital at once: left to the validator
+        // it would be put in by resetting the text, which empties the undo
+        // history at every keystroke.
+        if (upperCase_)
+            ch = ch.toUpper();
+        if (ch != typed[0]) {
+            QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
+            QLineEdit::keyPressEvent(&changed);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    int key = e->key();
+    emit OnKeyUp(key, e->modifiers());
+}

@@ -1,0 +1,60 @@
+#pragma once
+// One-line edit field with the platform edit's habits: an optional upper-case
+// mode in which every character that enters (typed, pasted or set by code) is
+// a capital, a length limit for what the user types or pastes (text set by
+// code is taken whole, however long), a key filter that may change or drop a
+// typed character, and setting the text it already holds doing nothing.
+#include "platform/core/TColor.h"
+
+#include <QLineEdit>
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool UpperCase READ UpperCase WRITE SetUpperCase)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text);
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor c);
+    bool UpperCase() const { return upperCase_; }
+    void SetUpperCase(bool on);
+    int MaxLength() const { return maxLength_; }  // 0: no limit
+    void SetMaxLength(int length) { maxLength_ = length; }
+
+    // Capitals as the field makes them: character by character, so the
+    // length (and the caret) never changes.
+    static QString ToUpperKeepLength(const QString& s);
+
+signals:
+    void OnDblClick();
+    void OnMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
+    void OnKeyPress(QChar& ch);
+    void OnKeyUp(int& key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void applyColors();
+    void limitTyping(const QString& edited);
+    TColor color_ = platform::clWindow;
+    TColor fontColor_ = platform::clWindowText;
+    bool upperCase_ = false;
+    int maxLength_ = 0;
+    QString before_;  // the text when the user's latest input began
+};
