@@ -1,7 +1,7 @@
 // CORKWISE: a one-window notice board.
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
-#include "window/KALDENS.h"
+#include "window/Start.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -37,9 +37,5 @@ int main(int argc, char** argv) {
     platform::SetApplicationTitle(QStringLiteral("CORKWISE"));
     platform::InitializeBoardApplication();
 
-    TMWform window;
-    window.show();
-    const int rc = app.exec();
-    window.Destroy();
-    return rc;
+    return RunBoard();
 }

@@ -3,6 +3,7 @@
 // fresh folder, errors and questions caught instead of shown, sounds and
 // beeps recorded instead of played.
 #include "TestMain.h"
+#include "TextInput.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/TColorDialog.h"
 #include "platform/dialogs/TFindDialog.h"
@@ -34,26 +35,12 @@ inline void DoubleClick(QWidget* widget, QPoint p) {
 }
 inline void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
 
-// Types text into a widget one key per character, as a keyboard delivers
-// it: letters on their keys, every other character (é, a line break) as
-// text alone.
-inline void TypeInto(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        const QChar upper = c.toUpper();
-        const Qt::Key key = c == u'\r' ? Qt::Key_Return
-                            : upper >= u'A' && upper <= u'Z' ? Qt::Key(upper.unicode())
-                                                             : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
-    }
-}
-
 // An open find dialog: the text typed over its field, and its Find Next.
 inline void TypeFindText(TFindDialog* dialog, const QString& text) {
     QVERIFY(dialog->Dialog() && dialog->Dialog()->isVisible());
     auto* field = dialog->Dialog()->findChild<QLineEdit*>(QStringLiteral("findText"));
     field->selectAll();
-    TypeInto(field, text);
+    TypeText(field, text);
 }
 inline void PressFindNext(TFindDialog* dialog) {
     QTest::mouseClick(dialog->Dialog()->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);

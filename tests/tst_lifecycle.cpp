@@ -229,17 +229,21 @@ private slots:
         QCOMPARE(t.errors.mid(t.errors.size() - 12), expected);
     }
 
-    void readsCurrentFolderWritesProgramFolder() {
+    void readsAndWritesTheProgramFolderWhateverTheCurrentOne() {
         ScopedWorkFolder programFolder;
+        WriteValidDataSet(programFolder.path());
+        WriteBytes(programFolder.file("SECOND.KLD"), "IN THE PROGRAM FOLDER\r\n");
         QTemporaryDir elsewhere;
         WriteValidDataSet(elsewhere.path());
         WriteBytes(elsewhere.filePath("SECOND.KLD"), "FROM ELSEWHERE\r\n");
         QDir::setCurrent(elsewhere.path());
         WindowUnderTest t;
         t.start();
-        QCOMPARE(t.form->Listinclude->Items(), QStringList{"FROM ELSEWHERE"});
+        QCOMPARE(t.form->Listinclude->Items(), QStringList{"IN THE PROGRAM FOLDER"});
+        t.form->Listinclude->Add("ADDED");
         t.destroy();
-        QCOMPARE(ReadBytes(programFolder.file("SECOND.KLD")), QByteArray("FROM ELSEWHERE\r\n"));
+        QCOMPARE(ReadBytes(programFolder.file("SECOND.KLD")), QByteArray("IN THE PROGRAM FOLDER\r\nADDED\r\n"));
+        QCOMPARE(ReadBytes(elsewhere.filePath("SECOND.KLD")), QByteArray("FROM ELSEWHERE\r\n"));
         QCOMPARE(QDir::currentPath(), QDir(programFolder.path()).absolutePath());
     }
 
@@ -300,6 +304,7 @@ private slots:
         watchdog.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
         w->Destroy();  // what the program does once its event loop has ended
+        platform::ClearStopRequest();  // the tests after this one go on
         QCOMPARE(ReadBytes(folder.file("SECOND.KLD")), QByteArray("WRITTEN ON STOP\r\n"));
     }
 

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(b.selection().second, 3);
         QCOMPARE(b.w->MEMOLOG->Text().mid(b.selection().first, 3), QStringLiteral("NEW"));
         b.select(3, 0);
-        TypeInto(b.w->MEMOLOG, "NEW");
+        TypeText(b.w->MEMOLOG, "NEW");
         b.select(0, 0);
         b.findNext();
         QCOMPARE(b.selection(), qMakePair(3, 3));

@@ -65,7 +65,7 @@ struct Board : BoardFixture {
         menu->close();
         QFAIL(qPrintable("no entry " + caption));
     }
-    void type(const QString& text) { TypeInto(QApplication::focusWidget(), text); }
+    void type(const QString& text) { TypeText(QApplication::focusWidget(), text); }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
     bool editorOpen() const { return w->edpanel->isVisible(); }
 };
@@ -334,8 +334,8 @@ private slots:
         b.choose("Editor");
         b.w->editmemo->moveCursor(QTextCursor::End);
         b.type(QString::fromUtf8("abc é1"));
-        QGuiApplication::clipboard()->setText("abc");
-        QTest::keyClick(b.w->editmemo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(b.w->editmemo, Qt::Key_C, Qt::ControlModifier); // Ctrl with a letter types nothing
+        Paste(b.w->editmemo, "abc");
         QCOMPARE(b.w->editmemo->Text(), QString::fromUtf8("OLD\r\nABC é1abc"));
         b.clickButton(b.w->saving);
         QCOMPARE(b.w->LB1->Items(), QStringList({"OLD", QString::fromUtf8("ABC é1abc")}));
@@ -378,7 +378,8 @@ private slots:
         b.findNext();
         b.choose("Editor");
         b.w->editmemo->moveCursor(QTextCursor::End);
-        b.type("three\r");
+        b.type("three");
+        b.key(Qt::Key_Return);
         b.t.player.played.clear();
 
         b.clickButton(b.w->saving);

@@ -295,7 +295,8 @@ private:
     QString keepLine(int index) const;  // raises "List index out of bounds" past the end
     void readDataFiles(bool firstRun);
     void applySettings();
-    void writeDataFiles();
+    // Writes every data file and returns the message of each that failed.
+    QStringList writeDataFiles();
     void coverPages(bool covered);
     void firstActivation();
     void centreFrame();

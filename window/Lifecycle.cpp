@@ -33,6 +33,13 @@ QStringList DesignSettings() {
             QString(),                     QStringLiteral("MARQUEE")};
 }
 
+// Something stands under the name: a file of any kind, or a link, even one
+// that leads nowhere.
+bool Present(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 QStringList AllDataFileNames() {
     QStringList names;
     names << data::PasswordFileName << data::MarkListFileName << data::SettingsFileName;
@@ -86,11 +93,14 @@ void TMWform::Destroy() {
 QString TMWform::keepLine(int index) const { return data::SettingsLineAt(KEEP->Items(), index); }
 
 void TMWform::FormCreate(QObject* Sender) {
+    // The files are read where they are written: in the program's folder,
+    // whatever folder the board was started from.
+    const QString folder = platform::ProgramFolder();
     // Nothing exists yet on a first run: start from the form's contents
     // without a word, and write every file at shut-down.
     bool firstRun = true;
     for (const QString& name : AllDataFileNames())
-        firstRun = firstRun && !QFileInfo::exists(name);
+        firstRun = firstRun && !Present(folder + name);
 
     // The board is covered before anything else can happen, even should a
     // later step fail.
@@ -102,19 +112,21 @@ void TMWform::FormCreate(QObject* Sender) {
     // Every file is read and decoded on a thread of its own while creation
     // goes on; its contents (or its error) are taken below at the step that
     // reads it, so the controls fill and the messages come in file order.
+    const auto policy = firstRun ? std::launch::deferred : std::launch::async;
     auto listFile = [&](QLatin1StringView name) {
-        return std::async(firstRun ? std::launch::deferred : std::launch::async,
-                          [n = QString(name)] { return data::ReadListFile(n); });
+        return std::async(policy, [p = QString(folder + name)] { return data::ReadListFile(p); });
     };
-    auto passwordFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
-                                   [] { return data::ReadPasswordFile(QString(data::PasswordFileName)); });
+    auto passwordFile = std::async(policy, [p = QString(folder + data::PasswordFileName)] {
+        return data::ReadPasswordFile(p);
+    });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
     std::future<QStringList> itemLists[ItemListCount];
     for (const ItemList& l : lists_)
         itemLists[l.page] = listFile(l.fileName);
-    auto logFile = std::async(firstRun ? std::launch::deferred : std::launch::async,
-                              [] { return data::ReadTextFile(QString(data::LogFileName)); });
+    auto logFile = std::async(policy, [p = QString(folder + data::LogFileName)] {
+        return data::ReadTextFile(p);
+    });
     auto recentFiles = listFile(data::RecentFilesFileName);
 
     data::PasswordFile password;
@@ -124,9 +136,14 @@ void TMWform::FormCreate(QObject* Sender) {
         try {
             read(name);
         } catch (const std::exception& e) {
-            if (QFileInfo::exists(name))
+            // A file that is there but was not read is never overwritten.
+            if (Present(folder + name))
                 unreadFiles_.insert(name);
-            platform::HandleException(e);
+            // Named as the board names it, without the folder.
+            if (dynamic_cast<const platform::EPlatformError*>(&e))
+                platform::ShowErrorMessage(QStringLiteral("Cannot open file %1").arg(name));
+            else
+                platform::HandleException(e);
         }
     };
 
@@ -305,28 +322,32 @@ void TMWform::FormDestroy(QObject*) {
     // Files are written into the program's folder even when a dialog has
     // moved the current directory elsewhere; they are named by full path, so
     // a folder that cannot be made current still receives them.
-    Guard([&] {
-        if (!QDir::setCurrent(ProgramFolder))
-            throw platform::EPlatformError(QStringLiteral("I/O error 3"));
-    });
-    writeDataFiles();
+    QStringList failures;
+    if (!QDir::setCurrent(ProgramFolder))
+        failures << QStringLiteral("I/O error 3");
+    failures << writeDataFiles();
+    // Every file is on disk before the first box goes up: a session that is
+    // ended while a box waits loses nothing.
+    for (const QString& message : failures)
+        platform::ShowErrorMessage(message);
 }
 
-void TMWform::writeDataFiles() {
+QStringList TMWform::writeDataFiles() {
     const QString folder = ProgramFolder;
+    QStringList failures;
     // Every file is attempted: one that cannot be written keeps none of the
     // others from being written. A file that exists but was not read at
     // start is left as it is.
     auto write = [&](const QString& name, auto&& doWrite) {
         if (unreadFiles_.contains(name))
             return;
-        Guard([&] {
-            try {
-                doWrite(folder + name);
-            } catch (const platform::EPlatformError&) {
-                platform::RaiseCannotCreateFile(name);
-            }
-        });
+        try {
+            doWrite(folder + name);
+        } catch (const platform::EPlatformError&) {
+            failures << QStringLiteral("Cannot create file %1").arg(name);
+        } catch (const std::exception& e) {
+            failures << QString::fromLocal8Bit(e.what());
+        }
     };
 
     for (const ItemList& l : lists_)
@@ -361,4 +382,5 @@ void TMWform::writeDataFiles() {
     write(data::PasswordFileName, [&](const QString& path) {
         data::WritePasswordFile(path, data::PasswordFile{password, passwordTail_});
     });
+    return failures;
 }

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace platform {
 
 namespace {
@@ -20,6 +22,8 @@ void SetMessageDlgAnswerer(MessageDlgAnswerer answerer) { answererRef() = std::m
 ModalResult AskYesCancel(const QString& text) {
     if (answererRef())
         return answererRef()(text);
+    if (StopRequested())
+        return mrCancel;  // the program is ending: nothing is done on its way out
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* yes = box.addButton(QMessageBox::Yes);
@@ -33,6 +37,10 @@ ModalResult AskYesCancel(const QString& text) {
 void ShowMessage(const QString& text) {
     if (answererRef()) {
         answererRef()(text);
+        return;
+    }
+    if (StopRequested()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), qPrintable(text));
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok,

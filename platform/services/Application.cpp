@@ -4,8 +4,11 @@
 #include "platform/core/Errors.h"
 
 #include <QDir>
+#include <QDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
+
+#include <cstdio>
 
 namespace platform {
 
@@ -22,7 +25,26 @@ QString& folderOverrideRef() {
     static QString folder;
     return folder;
 }
+bool stopRequested = false;
 } // namespace
+
+void RequestStop() {
+    stopRequested = true;
+    // A box's own loop is ended by answering the box. QCoreApplication::quit()
+    // alone would not do: before the main loop's exec() and after it has
+    // returned it does nothing, so a box shown at start-up or shut-down would
+    // swallow the stop.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            dialog->reject();
+    QCoreApplication::quit();
+}
+
+bool StopRequested() { return stopRequested; }
+
+void ClearStopRequest() { stopRequested = false; }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -61,6 +83,10 @@ void ShowErrorMessage(const QString& message) {
     const QString text = DefaultHandlerText(message);
     if (sinkRef()) {
         sinkRef()(text);
+        return;
+    }
+    if (stopRequested) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), qPrintable(text));
         return;
     }
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,

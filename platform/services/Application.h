@@ -32,6 +32,15 @@ void ShowErrorMessage(const QString& message);
 using ErrorSink = std::function<void(const QString& shownText)>;
 void SetErrorSink(ErrorSink sink);
 
+// A stop asked of the program (SIGTERM, SIGINT, SIGHUP, the session's end):
+// every box that is up closes as if answered (a question with its safe
+// answer, Cancel), the message loop ends, and from then on no box is shown
+// (messages go to the standard error output), so the window is destroyed and
+// its files are written whatever was up when the stop came.
+void RequestStop();
+bool StopRequested();
+void ClearStopRequest();  // for tests, which go on after a stop
+
 // The folder of the program file, ending in the path separator. Tests point
 // it at a folder of their own.
 QString ProgramFolder();

@@ -1,5 +1,6 @@
 #include "platform/services/Startup.h"
 
+#include "platform/services/Application.h"
 #include "platform/services/Fonts.h"
 #include "platform/services/Hints.h"
 #include "platform/services/Keyboard.h"
@@ -30,7 +31,7 @@ void QuitOnSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte;
         [[maybe_unused]] ssize_t n = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        RequestStop();
     });
     struct sigaction sa = {};
     sa.sa_handler = OnSignal;
@@ -48,7 +49,7 @@ void InitializeBoardApplication() {
     InstallKeyboardTracker();
     QuitOnSignals();
     // Ending the desktop session quits the loop like closing the window.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] { QCoreApplication::quit(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [] { RequestStop(); });
 }
 
 } // namespace platform

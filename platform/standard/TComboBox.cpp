@@ -1,13 +1,17 @@
 #include "platform/standard/TComboBox.h"
 
 #include "platform/services/SystemColors.h"
+#include "platform/core/CodePage.h"
 
 #include <QCollator>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QValidator>
 #include <QWheelEvent>
+
+#include <limits>
 
 namespace {
 const QCollator& collator() {
@@ -18,7 +22,32 @@ const QCollator& collator() {
     }();
     return c;
 }
+// Holds whatever enters the field (typed, pasted, dropped, set by code) to
+// the code page of the files.
+class CodePageValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = platform::FitCodePage(input);
+        return Acceptable;
+    }
+};
 } // namespace
+
+// The field comes with the editable state, after construction: it gets the
+// code page's rule, and no length limit, before any text enters it.
+void TComboBox::guardField() {
+    QLineEdit* field = lineEdit();
+    if (!field || field->validator())
+        return;
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new CodePageValidator(field));
+}
+
+void TComboBox::showEvent(QShowEvent* e) {
+    guardField();
+    QComboBox::showEvent(e);
+}
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
@@ -65,6 +94,7 @@ void TComboBox::SetSorted(bool on) {
 QString TComboBox::Text() const { return isEditable() ? lineEdit()->text() : currentText(); }
 
 void TComboBox::SetText(const QString& text) {
+    guardField();
     if (isEditable()) {
         if (lineEdit()->text() != text)
             lineEdit()->setText(text);
@@ -81,7 +111,10 @@ QStringList TComboBox::Items() const {
     return items;
 }
 
-void TComboBox::SetItems(const QStringList& items) {
+void TComboBox::SetItems(const QStringList& given) {
+    QStringList items = given;
+    for (QString& item : items)
+        item = platform::FitCodePage(item);
     const QString text = Text();
     clear();
     if (sorted_) {
@@ -107,7 +140,8 @@ int TComboBox::sortedPlace(const QString& text) const {
     return lo;
 }
 
-int TComboBox::AddItem(const QString& text) {
+int TComboBox::AddItem(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     const QString shown = Text();
     const int at = sorted_ ? sortedPlace(text) : count();
     insertItem(at, text);
@@ -146,6 +180,7 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
             e->accept();  // the filter dropped it
             return;
         }
+        ch = platform::FitCodePage(ch);
         if (ch != typed[0]) {
             QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
             QComboBox::keyPressEvent(&changed);

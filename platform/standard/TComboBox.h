@@ -7,6 +7,8 @@
 // field picks nothing, also when the typed text equals an entry. OnKeyPress
 // sees each character typed into the field before it enters and may change
 // or drop it.
+// Entries and the field's text hold only characters the data files can
+// hold; any other becomes '?' as it enters.
 #include "platform/core/TColor.h"
 
 #include <QComboBox>
@@ -42,9 +44,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    void guardField();
     int sortedPlace(const QString& text) const;
     void applyColors();
     TColor color_ = platform::clWindow;

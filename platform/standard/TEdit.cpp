@@ -1,18 +1,25 @@
 #include "platform/standard/TEdit.h"
 
 #include "platform/services/SystemColors.h"
+#include "platform/core/CodePage.h"
 
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <limits>
+
 namespace {
-// Turns whatever enters the field into capitals; typed and pasted text pass
+// Holds whatever enters the field to the code page of the files, and in
+// upper-case mode turns it into capitals; typed, pasted and dropped text pass
 // through validate(), and so does text set by code.
-class UpperCaseValidator : public QValidator {
+class EntryValidator : public QValidator {
 public:
     using QValidator::QValidator;
+    bool upperCase = false;
     State validate(QString& input, int&) const override {
-        input = TEdit::ToUpperKeepLength(input);
+        input = platform::FitCodePage(input);
+        if (upperCase)
+            input = TEdit::ToUpperKeepLength(input);
         return Acceptable;
     }
 };
@@ -20,6 +27,10 @@ public:
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setMouseTracking(true);
+    // Text from code is taken whole: the field's own limit (32,767) would
+    // cut a long name, hint or password silently.
+    QLineEdit::setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new EntryValidator(this));
     applyColors();
     connect(this, &QLineEdit::textEdited, this, &TEdit::limitTyping);
 }
@@ -39,15 +50,11 @@ void TEdit::limitTyping(const QString& edited) {
     setCursorPosition(from);
 }
 
-QString TEdit::ToUpperKeepLength(const QString& s) {
-    QString out = s;
-    for (QChar& c : out)
-        c = c.toUpper();
-    return out;
-}
+QString TEdit::ToUpperKeepLength(const QString& s) { return platform::UpperCodePage(s); }
 
 void TEdit::SetText(const QString& t) {
-    const QString value = upperCase_ ? ToUpperKeepLength(t) : t;
+    const QString fitted = platform::FitCodePage(t);
+    const QString value = upperCase_ ? ToUpperKeepLength(fitted) : fitted;
     if (value != text())
         setText(value);
 }
@@ -64,12 +71,9 @@ void TEdit::SetFontColor(TColor c) {
 
 void TEdit::SetUpperCase(bool on) {
     upperCase_ = on;
-    if (on) {
-        setValidator(new UpperCaseValidator(this));
+    static_cast<EntryValidator*>(const_cast<QValidator*>(validator()))->upperCase = on;
+    if (on)
         SetText(text());
-    } else {
-        setValidator(nullptr);
-    }
 }
 
 void TEdit::applyColors() {
@@ -112,11 +116,12 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
         emit OnKeyPress(ch);
         if (ch.isNull())
             return;  // the filter dropped it
-        // A typed letter enters as its capital at once: left to the validator
-        // it would be put in by resetting the text, which empties the undo
-        // history at every keystroke.
+        // A typed character enters as the files will hold it, and a letter as
+        // its capital, at once: left to the validator it would be put in by
+        // resetting the text, which empties the undo history.
+        ch = platform::FitCodePage(ch);
         if (upperCase_)
-            ch = ch.toUpper();
+            ch = platform::UpperCodePage(ch);
         if (ch != typed[0]) {
             QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(ch), e->isAutoRepeat());
             QLineEdit::keyPressEvent(&changed);

@@ -1,7 +1,8 @@
 #pragma once
-// One-line edit field with the platform edit's habits: an optional upper-case
-// mode in which every character that enters (typed, pasted or set by code) is
-// a capital, a length limit for what the user types or pastes (text set by
+// One-line edit field with the platform edit's habits: every character that
+// enters (typed, pasted, dropped or set by code) is one the data files can
+// hold, any other becoming '?'; an optional upper-case mode in which it is
+// also a capital (by the code page's letter pairs), a length limit for what the user types or pastes (text set by
 // code is taken whole, however long), a key filter that may change or drop a
 // typed character, and setting the text it already holds doing nothing.
 #include "platform/core/TColor.h"
@@ -30,8 +31,8 @@ public:
     int MaxLength() const { return maxLength_; }  // 0: no limit
     void SetMaxLength(int length) { maxLength_ = length; }
 
-    // Capitals as the field makes them: character by character, so the
-    // length (and the caret) never changes.
+    // Capitals as the field makes them: character by character, by the code
+    // page's letter pairs, so the length (and the caret) never changes.
     static QString ToUpperKeepLength(const QString& s);
 
 signals:

@@ -1,5 +1,6 @@
 #include "platform/standard/TListBox.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/services/Keyboard.h"
 #include "platform/services/SystemColors.h"
 #include "platform/core/Errors.h"
@@ -85,7 +86,7 @@ QString TListBox::Item(int i) const {
 void TListBox::SetItem(int i, const QString& text) {
     if (i < 0 || i >= count())
         platform::RaiseListIndex(i);
-    item(i)->setText(text);
+    item(i)->setText(platform::FitCodePage(text));
     selectionModel()->select(Index(i), QItemSelectionModel::Deselect);
 }
 
@@ -98,7 +99,10 @@ QStringList TListBox::Items() const {
     return lines;
 }
 
-void TListBox::SetItems(const QStringList& lines) {
+void TListBox::SetItems(const QStringList& given) {
+    QStringList lines = given;
+    for (QString& line : lines)
+        line = platform::FitCodePage(line);
     clear();
     if (sorted_) {
         // Equal texts keep their order, as when the lines are added one by one.
@@ -142,7 +146,8 @@ int TListBox::SortedPlace(const QString& text) const {
     return lo;
 }
 
-int TListBox::Add(const QString& text) {
+int TListBox::Add(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     const int at = sorted_ ? SortedPlace(text) : count();
     insertItem(at, text);
     EnsureCurrent();
@@ -154,7 +159,7 @@ void TListBox::Insert(int i, const QString& text) {
         i = count();
     if (i < 0 || i > count())
         throw platform::EPlatformError(QStringLiteral("Unable to insert a line"));
-    insertItem(i, text);
+    insertItem(i, platform::FitCodePage(text));
     EnsureCurrent();
 }
 

@@ -3,6 +3,9 @@
 // from the selection, an optional sorted mode and an automatic drag that
 // reorders items within the list.
 //
+// Every item holds only characters the data files can hold: any other
+// becomes '?' as the item is set, added or inserted.
+//
 // Events:
 //   OnClick      one per user action that is a mouse click on the list or
 //                that changes its selection or focus item with the keyboard;

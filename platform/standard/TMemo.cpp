@@ -1,10 +1,13 @@
 #include "platform/standard/TMemo.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/services/SystemColors.h"
 #include "platform/core/Errors.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -98,7 +101,8 @@ int TMemo::GetTextLen() const {
     return doc->characterCount() - 1 + (doc->blockCount() - 1);
 }
 
-void TMemo::SetText(const QString& text) {
+void TMemo::SetText(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     if (!isVisible()) {
         pending_ = WithCrLf(text);
         pendingCaret_ = 0;
@@ -251,7 +255,8 @@ int TMemo::Find(const QString& needle, int from) const {
 
 // ---------------------------------------------------------------------------
 
-void TMemo::AppendText(const QString& text) {
+void TMemo::AppendText(const QString& given) {
+    const QString text = platform::FitCodePage(given);
     if (pending_) {
         *pending_ += WithCrLf(text);
         pendingCaret_ = int(pending_->size());
@@ -311,19 +316,51 @@ void TMemo::mouseReleaseEvent(QMouseEvent* e) {
         emit OnClick();
 }
 
+// Pasted and dropped text enters as the files will hold it.
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(platform::FitCodePage(source->text()));
+    QPlainTextEdit::insertFromMimeData(&fitted);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = platform::FitCodePage(e->commitString());
+    if (commit == e->commitString()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent fitted(e->preeditString(), e->attributes());
+    fitted.setCommitString(commit, e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&fitted);
+}
+
 void TMemo::keyPressEvent(QKeyEvent* e) {
     const QString text = e->text();
     if (text.size() != 1) {
+        // A character beyond the code page's reach (two units, an emoji)
+        // enters as '?'.
+        const QString fitted = platform::FitCodePage(text);
+        if (fitted != text) {
+            QKeyEvent changed(e->type(), int(Qt::Key_unknown), e->modifiers(), fitted, e->isAutoRepeat(),
+                              ushort(e->count()));
+            QPlainTextEdit::keyPressEvent(&changed);
+            e->setAccepted(changed.isAccepted());
+            return;
+        }
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
-    QChar ch = text.front();
+    QChar ch = platform::FitCodePage(text.front());
+    QChar given = text.front();
     // Ctrl with a letter types that letter's control character (Ctrl+V is
     // 22), whatever text the event carries.
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (mods == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-        ch = QChar(char16_t(e->key() - Qt::Key_A + 1));
-    const QChar given = ch;
+        ch = given = QChar(char16_t(e->key() - Qt::Key_A + 1));
     emit OnKeyPress(ch);
     if (ch.isNull()) {
         e->accept();  // dropped

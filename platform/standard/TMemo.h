@@ -13,6 +13,9 @@
 // offsets: a long log costs nothing at start-up, and Text(), GetTextLen(),
 // AppendText() and EndsWithLineBreak() work on it as it is.
 //
+// Every character that enters (typed, pasted, dropped, set or appended by
+// code) is one the data files can hold; any other becomes '?' as it enters.
+//
 // ScrollBars names the scroll bars the memo has (ssNone, the default, has
 // none); a named bar is always shown, disabled while there is nothing to
 // scroll that way.
@@ -81,6 +84,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* e) override;
 
 private:

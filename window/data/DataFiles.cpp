@@ -1,5 +1,6 @@
 #include "window/data/DataFiles.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Errors.h"
 
@@ -9,6 +10,10 @@
 
 #include <array>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace data {
 
 namespace {
@@ -16,20 +21,12 @@ namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
-// Characters of the bytes 0x80..0x9F. The five bytes the code page leaves
-// unassigned keep their own value (U+0081 and so on), so they survive a
-// round trip like every other byte.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
-};
+using platform::CodePageHighChars;
 
 constexpr std::array<char16_t, 256> makeDecodeTable() {
     std::array<char16_t, 256> t{};
     for (int b = 0; b < 256; ++b)
-        t[std::size_t(b)] = b >= 0x80 && b < 0xA0 ? kHighControls[std::size_t(b - 0x80)] : char16_t(b);
+        t[std::size_t(b)] = b >= 0x80 && b < 0xA0 ? CodePageHighChars[std::size_t(b - 0x80)] : char16_t(b);
     return t;
 }
 constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
@@ -37,10 +34,8 @@ constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
 // The byte of a character outside 0..0x7F and 0xA0..0xFF, or '?' when the
 // code page has none.
 char encodeHigh(char32_t c) {
-    for (int i = 0; i < 32; ++i)
-        if (kHighControls[std::size_t(i)] == c)
-            return char(0x80 + i);
-    return '?';
+    const int byte = platform::CodePageByte(c);
+    return byte < 0 ? '?' : char(byte);
 }
 
 void decodeInto(QChar* out, const char* in, qsizetype n) {
@@ -203,19 +198,39 @@ void WritePasswordFile(const QString& fileName, const PasswordFile& file) {
 // ---- Whole files ------------------------------------------------------------
 
 QByteArray ReadFileBytes(const QString& fileName) {
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    // Opened without waiting (a FIFO would block until a writer came), then
+    // taken only when it is a regular file: a FIFO, a device, a socket or a
+    // folder in a data file's place is a file that cannot be read.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         platform::RaiseCannotOpenFile(fileName);
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        platform::RaiseCannotOpenFile(fileName);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        platform::RaiseCannotOpenFile(fileName);
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         platform::RaiseCannotOpenFile(fileName);
     return bytes;
 }
 
+bool IsReadOnly(const QFileInfo& info) {
+    // The owner's write permission is the file's read-only mark, for every
+    // user: root, who may write anything, still leaves such a file alone.
+    return info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
+}
+
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
-    // A read-only file is not replaced, even where the folder would allow it.
+    // A read-only file is not replaced, even where the folder would allow it,
+    // and nothing but a regular file (or a new one) is ever replaced.
     const QFileInfo info(fileName);
-    if (info.isDir() || (info.exists() && !info.isWritable()))
+    if (info.exists() && (!info.isFile() || IsReadOnly(info)))
         platform::RaiseCannotCreateFile(fileName);
     // Unbuffered, and flushed before the commit: QSaveFile's commit does not
     // notice a failure of the final flush (a full disk, a size limit) and
@@ -223,6 +238,12 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         platform::RaiseCannotCreateFile(fileName);
+    // QSaveFile gives the new file the permissions of the one it replaces;
+    // it also keeps the owner, which only root can change: a file of the
+    // user's that root rewrites stays the user's.
+    // For any other user the call fails and the file is simply the user's.
+    if (info.exists() && (info.ownerId() != ::geteuid() || info.groupId() != ::getegid()))
+        static_cast<void>(::fchown(file.handle(), info.ownerId(), info.groupId()));
     if (file.write(bytes) != bytes.size() || !file.flush() ||
         file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting(); // the partial file beside is removed, the old one stays

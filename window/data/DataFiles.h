@@ -20,6 +20,7 @@
 // write leaves the previous file whole.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileInfo>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -92,11 +93,18 @@ void WritePasswordFile(const QString& fileName, const PasswordFile& file);
 
 // ---- Whole files ------------------------------------------------------------
 
-// The file's bytes; "Cannot open file %s" when it is missing, a folder or
-// cannot be read.
+// The file's bytes; "Cannot open file %s" when it is missing, cannot be read
+// or is not a regular file (a FIFO, device, socket or folder is never waited
+// on nor read).
 QByteArray ReadFileBytes(const QString& fileName);
-// Creates or replaces the file with exactly these bytes, atomically;
-// "Cannot create file %s" when that fails (the old file, if any, stays whole).
+// A file that exists and whose permissions make it read-only: one without
+// the owner's write permission, whoever runs the board, or one the user may
+// not write.
+bool IsReadOnly(const QFileInfo& info);
+// Creates or replaces the file with exactly these bytes, atomically, keeping
+// the permissions of the file it replaces; "Cannot create file %s" when that
+// fails, when the file is read-only or is not a regular file (the old file,
+// if any, stays whole).
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
 
 // ---- Settings file "REC.CON" ------------------------------------------------
