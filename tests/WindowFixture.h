@@ -15,6 +15,8 @@
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,20 @@ inline void TypeFindText(TFindDialog* dialog, const QString& text) {
 }
 inline void PressFindNext(TFindDialog* dialog) {
     QTest::mouseClick(dialog->Dialog()->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
+}
+
+// Picks an entry of a drop-down from its open list with the mouse (the list
+// opened from the code, as the drop-down's button would open it).
+inline void PickFromList(QComboBox* box, const QString& entry) {
+    const int row = box->findText(entry, Qt::MatchExactly);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QVERIFY(view->isVisible());
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QVERIFY(!view->isVisible());
 }
 
 inline QList<int> SelectedRows(TListBox* list) {

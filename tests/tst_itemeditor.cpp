@@ -62,18 +62,7 @@ struct Board : BoardFixture {
     void clickButton(QWidget* button) { Click(button, button->rect().center()); }
 
     // Picks an entry of the times drop-down from its open list.
-    void pickTime(const QString& entry) {
-        TComboBox* box = w->TSHOW;
-        const int row = box->findText(entry, Qt::MatchExactly);
-        QVERIFY2(row >= 0, qPrintable(entry));
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        QVERIFY(view->isVisible());
-        const QModelIndex index = view->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QVERIFY(!view->isVisible());
-    }
+    void pickTime(const QString& entry) { PickFromList(w->TSHOW, entry); }
     // Double-clicks a day of the calendar's shown month.
     void doubleClickDay(const QDate& date) {
         w->tolvy->SetDate(date);

@@ -12,6 +12,8 @@
 //   ItemEditor.cpp  the bottom bar's item editor
 //   Cover.cpp       the cover panel and the password
 //   Boxes.cpp       the INCLUDE page's target boxes
+//   Marks.cpp       the mark list and the Mark button
+//   AppendFiles.cpp appending text files, the recently appended files
 //   Configure.cpp   list names and text sizes
 //   SearchEdit.cpp  the SEARCH/EDIT page: the search list, Find, Copy
 //                   Selection, Sort, the list editor and Save
@@ -26,6 +28,7 @@
 #include "ui_KALDENS.h"
 
 #include <QLatin1StringView>
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -192,6 +195,23 @@ public:
     void inccheckClick(QObject* Sender);
     void UNCHECKClick(QObject* Sender);
 
+    // ---- Marks and the mark list
+    void VIPERKeyPress(QObject* Sender, QChar& Key);
+    void addbuttClick(QObject* Sender);
+    void delbuttClick(QObject* Sender);
+    void VIPERClick(QObject* Sender);
+    void marcClick(QObject* Sender);
+    void marcMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // ---- Appending text files, the recently appended files
+    void FOPENClick(QObject* Sender);
+    void openmeCanClose(QObject* Sender, bool& CanClose);
+    void openmeClose(QObject* Sender);
+    void LISTFILESClick(QObject* Sender);
+    void DeleteSelection6Click(QObject* Sender);
+    void DeleteAllItems7Click(QObject* Sender);
+    void LISTFILESKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
     // ---- Configure page
     void FIXERClick(QObject* Sender);
     void SPINEChange(QObject* Sender);
@@ -285,8 +305,12 @@ private:
     void wireBoxes();       // Boxes.cpp
     void wireConfigure();   // Configure.cpp
     void wireCover();       // Cover.cpp
+    void wireMarks();       // Marks.cpp
+    void wireAppendFiles(); // AppendFiles.cpp
     void wireSearchEdit();  // SearchEdit.cpp
     void wireLogTools();    // LogTools.cpp, with Print of Printing.cpp
+    TCheckBox* appendBox(const ItemList& l) const;
+    void untickAppendTargets();
     void routeClick(int listPage);
     void dropOnList(TListBox* list, int x, int y);
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);
@@ -314,6 +338,7 @@ private:
 
     ItemListTable lists_;
     std::array<bool, ItemListCount> clickArmed_{true, true, true, true, true, true, true};
+    QPersistentModelIndex viperChosen_;  // the mark-list entry last picked, if any
     qint64 clockSecond_ = -1;  // the second of the time the clock shows
     QSet<QString> unreadFiles_;
     QString passwordTail_;     // what followed the password in its file

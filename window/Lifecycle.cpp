@@ -72,6 +72,8 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     wireBoxes();
     wireConfigure();
     wireCover();
+    wireMarks();
+    wireAppendFiles();
     wireSearchEdit();
     wireLogTools();
     // The window's accelerators: the cover shuts out those of the pages.

@@ -1,5 +1,8 @@
 #include "platform/core/DateFormat.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace platform {
 
 namespace {
@@ -52,6 +55,56 @@ qsizetype runLength(const QString& f, qsizetype i) {
 }
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+// Walks a long time format: literal text (quoted, or any character that is
+// no field) goes to `literal`; each field to `field` with its letter, the
+// number of letters it takes (h, H, m, s: 1 or 2; z: 1 or 3; a or A: 1, or 2
+// for an AM/PM pair) and the pair's second letter (null otherwise). Time
+// zones (t) are left out.
+template <class Literal, class Field>
+void walkTimeFormat(const QString& f, Literal&& literal, Field&& field) {
+    qsizetype i = 0;
+    while (i < f.size()) {
+        const QChar c = f[i];
+        if (c == kQuote) {
+            QString text;
+            i = skipQuoted(f, i, &text);
+            literal(text);
+            continue;
+        }
+        const qsizetype run = runLength(f, i);
+        qsizetype n = 0;
+        QChar second;
+        switch (c.unicode()) {
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+            n = qMin<qsizetype>(run, 2);
+            break;
+        case u'z':
+            n = run >= 3 ? 3 : 1;
+            break;
+        case u'A':
+        case u'a':
+            n = 1;
+            if (i + 1 < f.size() && (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p'))) {
+                second = f[i + 1];
+                n = 2;
+            }
+            break;
+        case u't':
+            i += run;
+            continue;
+        default:
+            literal(QString(c));
+            ++i;
+            continue;
+        }
+        field(c, n, second);
+        i += n;
+    }
+}
 
 } // namespace
 
@@ -158,15 +211,9 @@ QString LongTime(const QTime& time, const DateSettings& settings) {
 
     // A format with an AM/PM marker counts its hours "h" from 1 to 12.
     bool twelveHour = false;
-    for (qsizetype i = 0; i < f.size();) {
-        if (f[i] == kQuote) {
-            i = skipQuoted(f, i);
-            continue;
-        }
-        if (f[i] == QLatin1Char('a') || f[i] == QLatin1Char('A'))
-            twelveHour = true;
-        ++i;
-    }
+    walkTimeFormat(f, [](const QString&) {}, [&](QChar c, qsizetype, QChar) {
+        twelveHour = twelveHour || c == QLatin1Char('a') || c == QLatin1Char('A');
+    });
 
     const bool pm = time.hour() >= 12;
     const QString& marker = pm ? settings.pmText : settings.amText;
@@ -175,59 +222,59 @@ QString LongTime(const QTime& time, const DateSettings& settings) {
         hour12 = 12;
 
     QString out;
-    qsizetype i = 0;
-    while (i < f.size()) {
-        const QChar c = f[i];
-        if (c == kQuote) {
-            QString literal;
-            i = skipQuoted(f, i, &literal);
-            out += literal;
-            continue;
-        }
-        const qsizetype run = runLength(f, i);
+    auto number = [&](int v, qsizetype letters) { out += letters >= 2 ? twoDigits(v) : QString::number(v); };
+    walkTimeFormat(f, [&](const QString& text) { out += text; }, [&](QChar c, qsizetype n, QChar second) {
         switch (c.unicode()) {
         case u'h':
-        case u'H': {
-            const int v = c == QLatin1Char('h') && twelveHour ? hour12 : time.hour();
-            out += run >= 2 ? twoDigits(v) : QString::number(v);
-            i += qMin<qsizetype>(run, 2);
+        case u'H':
+            number(c == QLatin1Char('h') && twelveHour ? hour12 : time.hour(), n);
             break;
-        }
         case u'm':
-            out += run >= 2 ? twoDigits(time.minute()) : QString::number(time.minute());
-            i += qMin<qsizetype>(run, 2);
+            number(time.minute(), n);
             break;
         case u's':
-            out += run >= 2 ? twoDigits(time.second()) : QString::number(time.second());
-            i += qMin<qsizetype>(run, 2);
+            number(time.second(), n);
             break;
         case u'z':
-            out += run >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
-                            : QString::number(time.msec());
-            i += run >= 3 ? 3 : 1;
+            out += n == 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) : QString::number(time.msec());
             break;
-        case u'A':
-        case u'a': {
-            const bool pair = i + 1 < f.size() &&
-                              (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p'));
-            if (pair && f[i + 1].isUpper() != c.isUpper())
+        default:  // the AM/PM marker
+            if (!second.isNull() && second.isUpper() != c.isUpper())
                 out += marker; // "Ap" / "aP": as the locale writes it
             else if (c == QLatin1Char('A'))
                 out += marker.toUpper();
             else
                 out += marker.toLower();
-            i += pair ? 2 : 1;
             break;
         }
-        case u't':
-            i += run; // no time zone on the board
-            break;
-        default:
-            out += c;
-            ++i;
-            break;
-        }
-    }
+    });
+    return out;
+}
+
+QString ShortDatePattern(const DateSettings& settings) {
+    QStringList months;
+    for (const QString& m : settings.shortMonthNames)
+        months << QRegularExpression::escape(m);
+    const QString sep = QRegularExpression::escape(QString(settings.dateSeparator));
+    return QStringLiteral("(?:%1)%2\\d{2}%2\\d{4,}").arg(months.join(QLatin1Char('|')), sep);
+}
+
+// A number field gives its digits, the AM/PM marker the locale's two texts
+// in any letter case.
+QString LongTimePattern(const DateSettings& settings) {
+    const QString marker = QStringLiteral("(?i:%1|%2)")
+                               .arg(QRegularExpression::escape(settings.amText),
+                                    QRegularExpression::escape(settings.pmText));
+    QString out;
+    walkTimeFormat(settings.longTimeFormat, [&](const QString& text) { out += QRegularExpression::escape(text); },
+                   [&](QChar c, qsizetype n, QChar) {
+                       if (c == QLatin1Char('z'))
+                           out += n == 3 ? QStringLiteral("\\d{3}") : QStringLiteral("\\d{1,3}");
+                       else if (c == QLatin1Char('a') || c == QLatin1Char('A'))
+                           out += marker;
+                       else
+                           out += n == 2 ? QStringLiteral("\\d{2}") : QStringLiteral("\\d{1,2}");
+                   });
     return out;
 }
 

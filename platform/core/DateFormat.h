@@ -48,6 +48,12 @@ QString ShortDate(const QDate& date, const DateSettings& settings);
 // The long time (en_US: 15:07:09 gives "3:07:09 PM").
 QString LongTime(const QTime& time, const DateSettings& settings);
 
+// Regular expressions (no anchors) for every text that ShortDate and LongTime
+// write with these settings, whatever the date or time: they recognise a
+// date or time the board wrote on this machine.
+QString ShortDatePattern(const DateSettings& settings);
+QString LongTimePattern(const DateSettings& settings);
+
 // Only the letters a to z become capitals; every other character stays.
 QString UpperAZ(const QString& text);
 

@@ -14,14 +14,6 @@
 #include <limits>
 
 namespace {
-const QCollator& collator() {
-    static const QCollator c = [] {
-        QCollator x;
-        x.setCaseSensitivity(Qt::CaseInsensitive);
-        return x;
-    }();
-    return c;
-}
 // Holds whatever enters the field (typed, pasted, dropped, set by code) to
 // the code page of the files.
 class CodePageValidator : public QValidator {
@@ -50,6 +42,9 @@ void TComboBox::showEvent(QShowEvent* e) {
 }
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    // The order of a sorted item list: the user's locale when the control
+    // is made, letter case ignored.
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
         if (!noPick_)
@@ -120,7 +115,7 @@ void TComboBox::SetItems(const QStringList& given) {
     if (sorted_) {
         QStringList sortedItems = items;
         std::stable_sort(sortedItems.begin(), sortedItems.end(),
-                         [](const QString& a, const QString& b) { return collator().compare(a, b) < 0; });
+                         [this](const QString& a, const QString& b) { return collator_.compare(a, b) < 0; });
         addItems(sortedItems);
     } else {
         addItems(items);
@@ -132,7 +127,7 @@ int TComboBox::sortedPlace(const QString& text) const {
     int lo = 0, hi = count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (collator().compare(itemText(mid), text) <= 0)
+        if (collator_.compare(itemText(mid), text) <= 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -157,19 +152,35 @@ void TComboBox::DeleteItem(int index) {
     SetText(shown);
 }
 
-// Qt calls it "activated" when the wheel turns the entry or Return finds
-// the typed text among the entries; neither is a pick here.
+// Qt calls it "activated" when the wheel turns the entry; that is no pick
+// here.
 void TComboBox::wheelEvent(QWheelEvent* e) {
     const QScopedValueRollback quiet(noPick_, true);
     QComboBox::wheelEvent(e);
+}
+
+// Qt ends an edit (Return or Enter, the field losing the focus) by making
+// an entry equal to the text, letter case ignored, the current one, writing
+// that entry into the field and calling it "activated". Here that is no
+// pick, and the field keeps the text as it was typed.
+template <class F>
+void TComboBox::endEdit(F&& edit) {
+    const QScopedValueRollback quiet(noPick_, true);
+    const QString typed = Text();
+    edit();
+    if (isEditable())
+        SetText(typed);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* e) {
+    endEdit([&] { QComboBox::focusOutEvent(e); });
 }
 
 // The field is the drop-down's focus proxy: typed keys reach the drop-down,
 // which hands them on to the field.
 void TComboBox::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        const QScopedValueRollback quiet(noPick_, true);
-        QComboBox::keyPressEvent(e);
+        endEdit([&] { QComboBox::keyPressEvent(e); });
         return;
     }
     const QString typed = e->text();

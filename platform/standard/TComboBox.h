@@ -4,13 +4,14 @@
 // added. OnClick comes when the user picks an entry from the open list or
 // steps to one by the arrow keys. The wheel over the closed drop-down only
 // turns its text to the next or previous entry, and Return or Enter in the
-// field picks nothing, also when the typed text equals an entry. OnKeyPress
-// sees each character typed into the field before it enters and may change
-// or drop it.
+// field, or the field losing the focus, picks nothing, also when the typed
+// text equals an entry. OnKeyPress sees each character typed into the field
+// before it enters and may change or drop it.
 // Entries and the field's text hold only characters the data files can
 // hold; any other becomes '?' as it enters.
 #include "platform/core/TColor.h"
 
+#include <QCollator>
 #include <QComboBox>
 
 class TComboBox : public QComboBox {
@@ -46,8 +47,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    template <class F>
+    void endEdit(F&& edit);
     void guardField();
     int sortedPlace(const QString& text) const;
     void applyColors();
@@ -55,4 +59,5 @@ private:
     TColor fontColor_ = platform::clWindowText;
     bool sorted_ = false;
     bool noPick_ = false;  // Qt reports a selection that is no pick
+    QCollator collator_;
 };

@@ -1,5 +1,7 @@
 #include "window/data/LogLine.h"
 
+#include <QRegularExpression>
+
 namespace data {
 
 using platform::LongTime;
@@ -24,6 +26,16 @@ QString RecentFileEntry(const QString& path, const QDate& date, const QTime& tim
                         const platform::DateSettings& settings) {
     return path + QLatin1Char(' ') + ShortDate(date, settings) + QLatin1Char(' ') +
            LongTime(time, settings);
+}
+
+QString RecentFilePath(const QString& entry, const platform::DateSettings& settings) {
+    const QRegularExpression suffix(QStringLiteral(" %1 %2$").arg(platform::ShortDatePattern(settings),
+                                                                   platform::LongTimePattern(settings)));
+    const QRegularExpressionMatch m = suffix.match(entry);
+    if (m.hasMatch())
+        return entry.left(m.capturedStart());
+    constexpr int FixedSuffix = 21;
+    return entry.size() <= FixedSuffix ? QString() : entry.left(entry.size() - FixedSuffix);
 }
 
 } // namespace data

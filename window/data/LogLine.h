@@ -29,4 +29,12 @@ QString AppendToLogText(const QString& text, const QString& line);
 QString RecentFileEntry(const QString& path, const QDate& date, const QTime& time,
                         const platform::DateSettings& settings);
 
+// The path of an entry of the recently appended files: the entry without the
+// blank, short date, blank and long time that RecentFileEntry put behind it,
+// recognised by these settings' date and time forms. An entry that does not
+// end in them (written under other settings, or by hand) loses its last 21
+// characters, the length of a three-letter month and an eight-character time;
+// one of 21 characters or fewer gives the empty text.
+QString RecentFilePath(const QString& entry, const platform::DateSettings& settings);
+
 } // namespace data
