@@ -62,6 +62,33 @@ inline void PickFromList(QComboBox* box, const QString& entry) {
     QVERIFY(!view->isVisible());
 }
 
+// A key pressed and released on the window, as the keyboard delivers it: to
+// the control with the focus.
+inline void PressKey(QWidget* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = {}) {
+    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, text, mods);
+    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, text, mods);
+}
+// Keys typed one by one on the window; in `keys` \b is Backspace, \t Tab,
+// \r Enter.
+inline void TypeKeys(QWidget* window, const QString& keys) {
+    for (QChar c : keys) {
+        if (c == QLatin1Char('\b'))
+            PressKey(window, Qt::Key_Backspace, QStringLiteral("\b"));
+        else if (c == QLatin1Char('\t'))
+            PressKey(window, Qt::Key_Tab, QStringLiteral("\t"));
+        else if (c == QLatin1Char('\r'))
+            PressKey(window, Qt::Key_Return, QStringLiteral("\r"));
+        else if (c.isDigit())
+            PressKey(window, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            PressKey(window, Qt::Key(c.toUpper().unicode()), QString(c));
+        else if (c == QLatin1Char('.'))
+            PressKey(window, Qt::Key_Period, QString(c));
+        else
+            PressKey(window, Qt::Key_unknown, QString(c));
+    }
+}
+
 inline QList<int> SelectedRows(TListBox* list) {
     QList<int> rows;
     for (int i = 0; i < list->Count(); ++i)

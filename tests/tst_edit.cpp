@@ -66,6 +66,42 @@ private slots:
         QTest::keyClicks(&e, QStringLiteral("axc"));
         QCOMPARE(e.Text(), QStringLiteral("bc"));
     }
+
+    // Enter types a carriage return that the filter sees: dropped, it does
+    // not reach the field.
+    void keyFilterSeesEnter() {
+        TEdit e;
+        QList<QChar> seen;
+        bool drop = true;
+        connect(&e, &TEdit::OnKeyPress, [&](QChar& ch) {
+            seen << ch;
+            if (drop)
+                ch = QChar();
+        });
+        int returns = 0;
+        connect(&e, &QLineEdit::returnPressed, [&] { ++returns; });
+        QTest::keyClick(&e, Qt::Key_Return);
+        QTest::keyClick(&e, Qt::Key_Enter);
+        QCOMPARE(seen, (QList<QChar>{QChar(13), QChar(13)}));
+        QCOMPARE(returns, 0);
+        drop = false;
+        QTest::keyClick(&e, Qt::Key_Return);
+        QCOMPARE(returns, 1);
+    }
+
+    // A held key's repeats raise no key-up: one when the key comes up.
+    void keyUpOncePerKey() {
+        TEdit e;
+        int ups = 0;
+        connect(&e, &TEdit::OnKeyUp, [&](int&, Qt::KeyboardModifiers) { ++ups; });
+        QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), false);
+        QApplication::sendEvent(&e, &repeatUp);
+        QApplication::sendEvent(&e, &repeatUp);
+        QCOMPARE(ups, 0);
+        QApplication::sendEvent(&e, &up);
+        QCOMPARE(ups, 1);
+    }
 };
 
 CORKWISE_TEST_MAIN(TestEdit)

@@ -14,7 +14,8 @@
 //   Boxes.cpp       the INCLUDE page's target boxes
 //   Marks.cpp       the mark list and the Mark button
 //   AppendFiles.cpp appending text files, the recently appended files
-//   Configure.cpp   list names and text sizes
+//   Configure.cpp   list names, text sizes, font, colours, bold
+//   Converters.cpp  the seven unit converters
 //   SearchEdit.cpp  the SEARCH/EDIT page: the search list, Find, Copy
 //                   Selection, Sort, the list editor and Save
 //   LogTools.cpp    the LOG page's tool panel: dragging it, LineSelect, Search
@@ -26,6 +27,7 @@
 // window/data/.
 #include "platform/core/DateFormat.h"
 #include "ui_KALDENS.h"
+#include "window/data/Converters.h"
 
 #include <QLatin1StringView>
 #include <QPersistentModelIndex>
@@ -216,6 +218,56 @@ public:
     void FIXERClick(QObject* Sender);
     void SPINEChange(QObject* Sender);
     void SPINE1Change(QObject* Sender);
+    void fcomChange(QObject* Sender);
+    void FONTCOLClick(QObject* Sender);
+    void BKCOLClick(QObject* Sender);
+    void BOLDERClick(QObject* Sender);
+    void LISTFILESMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // ---- Unit converters: key filter, key release, the two directions
+    void litresKeyPress(QObject* Sender, QChar& Key);
+    void kilosKeyPress(QObject* Sender, QChar& Key);
+    void CENTSKeyPress(QObject* Sender, QChar& Key);
+    void MetersKeyPress(QObject* Sender, QChar& Key);
+    void fahrKeyPress(QObject* Sender, QChar& Key);
+    void ouncesKeyPress(QObject* Sender, QChar& Key);
+    void FEETKeyPress(QObject* Sender, QChar& Key);
+    void litresKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void kilosKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void CENTSKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void MetersKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void fahrKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void ouncesKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void FEETKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void LTOGClick(QObject* Sender);
+    void GTOLClick(QObject* Sender);
+    void ktopClick(QObject* Sender);
+    void ptokClick(QObject* Sender);
+    void CTOMClick(QObject* Sender);
+    void ITOCClick(QObject* Sender);
+    void mtofClick(QObject* Sender);
+    void ftomClick(QObject* Sender);
+    void ftocClick(QObject* Sender);
+    void ctofClick(QObject* Sender);
+    void gtoOClick(QObject* Sender);
+    void OtogClick(QObject* Sender);
+    void SFSMClick(QObject* Sender);
+    void SMSFClick(QObject* Sender);
+    // One converter: its two radios, input and output, and per direction the
+    // conversion and the kept value.
+    struct UnitConverter {
+        TRadioButton* direction1;
+        TRadioButton* direction2;
+        TEdit* input;
+        TEdit* output;
+        data::Conversion conversion1;
+        data::Conversion conversion2;
+        double* kept1;
+        double* kept2;
+    };
+    // Converter n: 0 litres (SHOW), 1 kilos, 2 CENTS, 3 Meters, 4 fahr,
+    // 5 ounces (LIST_1 to LIST_5), 6 FEET (SEARCH/EDIT).
+    UnitConverter ConverterAt(int n);
 
     // ---- SEARCH/EDIT page
     void SearchShowClick(QObject* Sender);
@@ -284,6 +336,23 @@ public:
     int FindPos = 0;          // index in SCHLST of the next item Find Next tests
     int FindCount = 0;        // matches found in the current search (ALLFOUND)
 
+    // The converters' kept values: the result of the last conversion in each
+    // direction, 0 until then and after a change of direction.
+    double KilosToPoundsValue = 0;
+    double PoundsToKilosValue = 0;
+    double CMsToInchesValue = 0;
+    double InchesToCMsValue = 0;
+    double MetersToFeetValue = 0;
+    double FeetToMetersValue = 0;
+    double FahrenToCgradeValue = 0;
+    double CgradeToFahrenValue = 0;
+    double GramsToOuncesValue = 0;
+    double OuncesToGramsValue = 0;
+    double LitresToGallonsValue = 0;
+    double GallonsToLitresValue = 0;
+    double SqFtToSqMetresValue = 0;
+    double SqMetresToSqFtValue = 0;
+
     // Files that exist but were not read at start: never overwritten.
     const QSet<QString>& UnreadFiles() const { return unreadFiles_; }
 
@@ -304,6 +373,7 @@ private:
     void wireItemEditor();  // ItemEditor.cpp
     void wireBoxes();       // Boxes.cpp
     void wireConfigure();   // Configure.cpp
+    void wireConverters();  // Converters.cpp
     void wireCover();       // Cover.cpp
     void wireMarks();       // Marks.cpp
     void wireAppendFiles(); // AppendFiles.cpp
@@ -311,6 +381,10 @@ private:
     void wireLogTools();    // LogTools.cpp, with Print of Printing.cpp
     TCheckBox* appendBox(const ItemList& l) const;
     void untickAppendTargets();
+    void converterKeyPress(QChar& key);
+    void converterKeyUp(const UnitConverter& c);
+    void converterChosen(const UnitConverter& c);
+    void pickListColor(void (TListBox::*setColor)(TColor));
     void routeClick(int listPage);
     void dropOnList(TListBox* list, int x, int y);
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);

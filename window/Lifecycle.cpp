@@ -71,6 +71,7 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     wireItemEditor();
     wireBoxes();
     wireConfigure();
+    wireConverters();
     wireCover();
     wireMarks();
     wireAppendFiles();

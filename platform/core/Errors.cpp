@@ -25,6 +25,12 @@ void RaiseCannotFocus() {
     throw EPlatformError(QStringLiteral("Cannot focus a disabled or invisible window"));
 }
 
+void RaiseNotAFloat(const QString& text) {
+    throw EPlatformError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
+void RaiseFloatOverflow() { throw EPlatformError(QStringLiteral("Floating point overflow")); }
+
 QString DefaultHandlerText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');

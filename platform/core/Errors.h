@@ -23,6 +23,8 @@ private:
 [[noreturn]] void RaiseNotAnInteger(const QString& text);          // "'%s' is not a valid integer value"
 [[noreturn]] void RaiseListIndex(int index);                       // "List index out of bounds (%d)"
 [[noreturn]] void RaiseCannotFocus();                              // "Cannot focus a disabled or invisible window"
+[[noreturn]] void RaiseNotAFloat(const QString& text);            // "'%s' is not a valid floating point value"
+[[noreturn]] void RaiseFloatOverflow();                            // "Floating point overflow"
 
 // The text the default handler shows for a message: the message, plus a full
 // stop when its last character sorts after ".".

@@ -110,8 +110,11 @@ void TEdit::contextMenuEvent(QContextMenuEvent* e) {
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
     before_ = text();
-    const QString typed = e->text();
-    if (typed.size() == 1 && (typed[0].isPrint() || typed[0] == QChar(8))) {
+    // Enter types a carriage return, which the key filter sees like any
+    // other typed character.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QString typed = enter ? QStringLiteral("\r") : e->text();
+    if (typed.size() == 1 && (typed[0].isPrint() || typed[0] == QChar(8) || enter)) {
         QChar ch = typed[0];
         emit OnKeyPress(ch);
         if (ch.isNull())
@@ -133,6 +136,8 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
 
 void TEdit::keyReleaseEvent(QKeyEvent* e) {
     QLineEdit::keyReleaseEvent(e);
+    if (e->isAutoRepeat())
+        return;  // a held key is released once, when it comes up
     int key = e->key();
     emit OnKeyUp(key, e->modifiers());
 }

@@ -2,9 +2,12 @@
 // One-line edit field with the platform edit's habits: every character that
 // enters (typed, pasted, dropped or set by code) is one the data files can
 // hold, any other becoming '?'; an optional upper-case mode in which it is
-// also a capital (by the code page's letter pairs), a length limit for what the user types or pastes (text set by
-// code is taken whole, however long), a key filter that may change or drop a
-// typed character, and setting the text it already holds doing nothing.
+// also a capital (by the code page's letter pairs), a length limit for what
+// the user types or pastes (text set by code is taken whole, however long), a
+// key filter (OnKeyPress) that may change or drop a typed character
+// (printable ones, Backspace and Enter's carriage return), a key-up event once
+// per key released (not for a held key's repeats), and setting the text it
+// already holds doing nothing.
 #include "platform/core/TColor.h"
 
 #include <QLineEdit>
