@@ -3,18 +3,23 @@
 // fresh folder, errors and questions caught instead of shown, sounds and
 // beeps recorded instead of played.
 #include "TestMain.h"
+#include "TextInput.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/TColorDialog.h"
+#include "platform/dialogs/TFindDialog.h"
 #include "platform/dialogs/TOpenDialog.h"
 #include "platform/services/Application.h"
 #include "platform/services/Beep.h"
 #include "platform/services/Sound.h"
+#include "platform/services/TextEditor.h"
 #include "window/KALDENS.h"
 #include "window/data/DataFiles.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QWindow>
 #include <memory>
@@ -31,6 +36,17 @@ inline void DoubleClick(QWidget* widget, QPoint p) {
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, InWindow(widget, p));
 }
 inline void MoveOver(QWidget* widget, QPoint p) { QTest::mouseMove(WindowOf(widget), InWindow(widget, p)); }
+
+// An open find dialog: the text typed over its field, and its Find Next.
+inline void TypeFindText(TFindDialog* dialog, const QString& text) {
+    QVERIFY(dialog->Dialog() && dialog->Dialog()->isVisible());
+    auto* field = dialog->Dialog()->findChild<QLineEdit*>(QStringLiteral("findText"));
+    field->selectAll();
+    TypeText(field, text);
+}
+inline void PressFindNext(TFindDialog* dialog) {
+    QTest::mouseClick(dialog->Dialog()->findChild<QPushButton*>(QStringLiteral("findNext")), Qt::LeftButton);
+}
 
 // Picks an entry of a drop-down from its open list with the mouse (the list
 // opened from the code, as the drop-down's button would open it).
@@ -149,7 +165,9 @@ inline void WriteValidDataSet(const QString& folder) {
     WriteBytes(folder + "/Tenth.kld", QByteArray());
 }
 
-// The window under test with everything it reports captured.
+// The window under test with everything it reports captured: errors,
+// questions and messages, sounds, beeps and the files handed to the text
+// editor.
 class WindowUnderTest {
 public:
     WindowUnderTest() {
@@ -160,6 +178,7 @@ public:
         });
         platform::SetSoundPlayer(&player);
         platform::SetBeepObserver([this] { ++beeps; });
+        platform::SetTextEditorStarter([this](const QString& fileName) { editorFiles << fileName; });
     }
     ~WindowUnderTest() {
         form.reset();
@@ -167,6 +186,7 @@ public:
         platform::SetErrorSink({});
         platform::SetMessageDlgAnswerer({});
         platform::SetSoundPlayer(nullptr);
+        platform::SetTextEditorStarter({});
     }
 
     TMWform* create() {
@@ -196,6 +216,7 @@ public:
     platform::ModalResult answer = platform::mrYes;
     RecordingPlayer player;
     int beeps = 0;
+    QStringList editorFiles;
 };
 
 // A board of a test's own: its folder, the window, and the steps most tests

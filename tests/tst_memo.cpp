@@ -34,6 +34,8 @@ private slots:
     void clickEvent();
     void keptTextReachesTheDocumentWhenShown_data();
     void keptTextReachesTheDocumentWhenShown();
+    void findInKeptAndShownText_data();
+    void findInKeptAndShownText();
     void scrollBarsNamedAreAlwaysThere_data();
     void scrollBarsNamedAreAlwaysThere();
 };
@@ -263,6 +265,32 @@ void TestMemo::keptTextReachesTheDocumentWhenShown() {
     QCOMPARE(memo.SelStart(), caret);
     memo.AppendText("z");
     QCOMPARE(memo.Text(), expected + "z");
+}
+
+// Find in a text kept while hidden and in the same text shown: the same
+// offsets, CR LF counted as two; a needle beyond the code page is nowhere.
+void TestMemo::findInKeptAndShownText_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("at");
+    QTest::newRow("first line") << "AB" << 0 << 0;
+    QTest::newRow("after a break") << "C\u20ACD" << 0 << 4;
+    QTest::newRow("from past the first") << "AB" << 1 << 9;
+    QTest::newRow("beyond the code page") << "\u03A9" << 0 << -1;
+    QTest::newRow("missing") << "ZZ" << 0 << -1;
+}
+
+void TestMemo::findInKeptAndShownText() {
+    QFETCH(QString, needle);
+    QFETCH(int, from);
+    QFETCH(int, at);
+    QWidget window;
+    TMemo memo(&window);
+    memo.SetText(QStringLiteral("AB\r\nC\u20ACD\r\nAB"));
+    QCOMPARE(memo.Find(needle, from), at);  // hidden: kept as text
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(memo.Find(needle, from), at);
 }
 
 // A scroll bar the memo is given is always shown, and disabled while there

@@ -16,6 +16,10 @@
 //   AppendFiles.cpp appending text files, the recently appended files
 //   Configure.cpp   list names, text sizes, font, colours, bold
 //   Converters.cpp  the seven unit converters
+//   SearchEdit.cpp  the SEARCH/EDIT page: the search list, Find, Copy
+//                   Selection, Sort, the list editor and Save
+//   LogTools.cpp    the LOG page's tool panel: dragging it, LineSelect, Search
+//   Printing.cpp    Print on both pages: the print file and the text editor
 // Each area connects its controls' events to its handlers in a wiring
 // function of its own (wireNavigation and so on, with the helpers of
 // window/Wiring.h); the constructor calls them.
@@ -36,6 +40,8 @@ class TLMDWaveList;
 class TFindDialog;
 class TOpenDialog;
 class TColorDialog;
+class TMemo;
+class TRadioButton;
 class QAction;
 class QTimer;
 
@@ -64,6 +70,7 @@ public:
         TEdit* nameEdit = nullptr;        // its name on CONFIGURE (the five renameable lists)
         int nameLine = -1;                // the settings line of that name
         TRadioButton* searchRadio = nullptr;  // picks it on SEARCH/EDIT
+        void (TMWform::*searchClick)(QObject*) = nullptr;  // that radio button's handler
         // The boxes on its page that pass a clicked item on, where it has them.
         TCheckBox* toShow = nullptr;
         TCheckBox* toInclude = nullptr;
@@ -265,6 +272,38 @@ public:
     // 5 ounces (LIST_1 to LIST_5), 6 FEET (SEARCH/EDIT).
     UnitConverter ConverterAt(int n);
 
+    // ---- SEARCH/EDIT page
+    void SearchShowClick(QObject* Sender);
+    void search1Click(QObject* Sender);
+    void search2Click(QObject* Sender);
+    void search3Click(QObject* Sender);
+    void search4Click(QObject* Sender);
+    void search5Click(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void itemfindClick(QObject* Sender);
+    void FINDERFind(QObject* Sender);
+    void SCHLSTClick(QObject* Sender);
+    void CopySelection1Click(QObject* Sender);
+    void SortItems1Click(QObject* Sender);
+    void Editor1Click(QObject* Sender);
+    void editmemoKeyPress(QObject* Sender, QChar& Key);
+    void savingClick(QObject* Sender);
+    // Copies the list into the search list SCHLST.
+    void LoadSearchList(const ItemList& l);
+
+    // ---- LOG page tools
+    void movemeMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void lineselClick(QObject* Sender);
+    void searchmemClick(QObject* Sender);
+    void FindDialog1Find(QObject* Sender);
+    // Selects the whole line holding the start of the memo's selection,
+    // without its line break.
+    static void SelectCaretLine(TMemo* memo);
+
+    // ---- Printing through the text editor
+    void itemprintClick(QObject* Sender);
+    void PRINTMEMClick(QObject* Sender);
+
     // ---- Cover and password
     void permitClick(QObject* Sender);
     void concealClick(QObject* Sender);
@@ -297,6 +336,8 @@ public:
     // ---- Private fields of the window
     QString ProgramFolder;    // set at destruction
     platform::DateSettings Dates;  // the date and time formats fixed at creation
+    int FindPos = 0;          // index in SCHLST of the next item Find Next tests
+    int FindCount = 0;        // matches found in the current search (ALLFOUND)
 
     // The converters' kept values: the result of the last conversion in each
     // direction, 0 until then and after a change of direction.
@@ -339,6 +380,8 @@ private:
     void wireCover();       // Cover.cpp
     void wireMarks();       // Marks.cpp
     void wireAppendFiles(); // AppendFiles.cpp
+    void wireSearchEdit();  // SearchEdit.cpp
+    void wireLogTools();    // LogTools.cpp, with Print of Printing.cpp
     TCheckBox* appendBox(const ItemList& l) const;
     void untickAppendTargets();
     void converterKeyPress(QChar& key);
@@ -360,6 +403,15 @@ private:
     void centreFrame();
     void centreFrameOnceKnown();
     QWidget* focusAfterUncover() const;
+
+    // The list whose search radio button is on, or nullptr; tested in the
+    // order SHOW, LIST_1 to LIST_5, INCLUDE.
+    const ItemList* searchListOn() const;
+    QString searchName(const ItemList& l) const;  // the name PIMP shows for it
+
+    // The list the list editor was last filled from, until Save or Escape
+    // closes it; nullptr when the memo holds no list's items.
+    const ItemList* editorSource_ = nullptr;
 
     ItemListTable lists_;
     std::array<bool, ItemListCount> clickArmed_{true, true, true, true, true, true, true};

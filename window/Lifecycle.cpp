@@ -77,6 +77,8 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     wireCover();
     wireMarks();
     wireAppendFiles();
+    wireSearchEdit();
+    wireLogTools();
     // The window's accelerators: the cover shuts out those of the pages.
     platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });

@@ -1,10 +1,12 @@
 #include "platform/services/Application.h"
 
+#include "platform/services/WindowMove.h"
 #include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
 
 #include <cstdio>
 
@@ -47,6 +49,16 @@ void ClearStopRequest() { stopRequested = false; }
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        NoteMessagePos(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    default:
+        break;
+    }
     bool result = false;
     Guard([&] { result = QApplication::notify(receiver, event); });
     return result;

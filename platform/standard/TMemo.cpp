@@ -23,6 +23,7 @@ const QString kBreak = QStringLiteral("\r\n");
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(platform::clWindow), fontColor_(platform::clWindowText) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::KeepRawText);
     // A scroll bar with nothing to scroll is shown disabled.
     for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
         bar->setEnabled(bar->maximum() > bar->minimum());
@@ -87,6 +88,17 @@ QString TMemo::KeptText::Text() const {
     for (const char b : bytes_)
         *out++ = QChar(platform::CodePageChar(uchar(b)));
     return text;
+}
+
+qsizetype TMemo::KeptText::IndexOf(const QString& needle, qsizetype from) const {
+    QByteArray bytes(needle.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < needle.size(); ++i) {
+        const int b = platform::CodePageByteOf(needle[i].unicode());
+        if (b < 0)
+            return -1;  // the kept text holds code page characters only
+        bytes[i] = char(b);
+    }
+    return bytes_.indexOf(bytes, from);
 }
 
 void TMemo::KeptText::Append(const QString& text) {
@@ -245,6 +257,46 @@ int TMemo::LineStart(int line) const {
     return document()->findBlockByNumber(line).position() + line;
 }
 
+void TMemo::KeepRawText(int position, int removed, int added) {
+    // The text kept for Find takes every change as the document reports it
+    // (a line added to the log, a key typed); where the report does not fit
+    // the kept text, it is dropped and built anew at the next search.
+    if (!rawText_)
+        return;
+    QString& raw = *rawText_;
+    const int length = document()->characterCount() - 1;
+    if (position < 0 || removed < 0 || added < 0 || position + removed > raw.size() || position + added > length) {
+        rawText_.reset();
+        return;
+    }
+    QTextCursor c(document());
+    c.setPosition(position);
+    c.setPosition(position + added, QTextCursor::KeepAnchor);
+    raw.replace(position, removed, c.selectedText());
+    if (raw.size() != length)
+        rawText_.reset();
+}
+
+int TMemo::Find(const QString& needle, int from) const {
+    if (needle.isEmpty())
+        return -1;
+    from = std::max(0, from);
+    if (pending_)
+        return int(pending_->IndexOf(needle, from));
+    if (needle.contains(QLatin1Char('\r')) || needle.contains(QLatin1Char('\n')))
+        return int(Text().indexOf(needle, from));
+    // A needle without line breaks lies within one line, so it is searched
+    // in the document's own text, where every line break is one character,
+    // and the offsets are converted on the way in and out. That text is kept
+    // and follows the document's changes: repeated Find Next presses walk
+    // through a long log without copying it out again each time.
+    if (!rawText_)
+        rawText_ = document()->toRawText();
+    const int start = ToDocPos(from);
+    const qsizetype at = rawText_->indexOf(needle, start + (from > FromDocPos(start) ? 1 : 0));
+    return at < 0 ? -1 : FromDocPos(int(at));
+}
+
 // ---------------------------------------------------------------------------
 
 void TMemo::AppendText(const QString& given) {
@@ -347,7 +399,12 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QChar ch = platform::FitCodePage(text.front());
-    const QChar given = text.front();
+    QChar given = text.front();
+    // Ctrl with a letter types that letter's control character (Ctrl+V is
+    // 22), whatever text the event carries.
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        ch = given = QChar(char16_t(e->key() - Qt::Key_A + 1));
     emit OnKeyPress(ch);
     if (ch.isNull()) {
         e->accept();  // dropped

@@ -55,7 +55,12 @@ public:
     void SetSelLength(int length);
 
     int LineFromOffset(int offset) const;
-    int LineStart(int line) const;
+    int LineStart(int line) const;             // -1 past the last line
+
+    // The offset of the first occurrence of needle at offset `from` or later,
+    // every character compared exactly; -1 when there is none. An empty
+    // needle is never found.
+    int Find(const QString& needle, int from) const;
 
     // Adds the text at the end without rebuilding the rest; the caret then
     // stands after it, in view.
@@ -90,6 +95,7 @@ private:
     int ToDocPos(int offset) const;
     int FromDocPos(int pos) const;
     void ApplyColors();
+    void KeepRawText(int position, int removed, int added);
 
     TColor color_;
     TColor fontColor_;
@@ -102,6 +108,8 @@ private:
         qsizetype Size() const { return bytes_.size(); }
         QString Text() const;
         bool EndsWithLineBreak() const { return bytes_.endsWith("\r\n"); }
+        // Where needle first stands at or after from, or -1.
+        qsizetype IndexOf(const QString& needle, qsizetype from) const;
         // The text is held to the code page already (see SetText).
         void Append(const QString& text);
 
@@ -110,4 +118,5 @@ private:
     };
     mutable std::optional<KeptText> pending_;  // text not yet in the document
     mutable int pendingCaret_ = 0;
+    mutable std::optional<QString> rawText_;  // the document's own text, kept for Find
 };
