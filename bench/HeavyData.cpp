@@ -33,12 +33,11 @@ private:
 };
 
 constexpr std::array<const char*, 48> kWords = {
-    "PAY",     "THE",     "GAS",     "BILL",    "CALL",    "DENTIST", "BUY",     "MILK",
-    "KEYS",    "IN",      "DRAWER",  "RENEW",   "CAR",     "TAX",     "BOOK",    "FLIGHT",
-    "TO",      "LYON",    "WATER",   "PLANTS",  "MEETING", "AT",      "NOON",    "FIX",
-    "BIKE",    "TYRE",    "SEND",    "PARCEL",  "PASSPORT", "SHELF",  "GARAGE",  "INSURANCE",
-    "DOCTOR",  "FRIDAY",  "MONDAY",  "RECEIPT", "BOX",     "ATTIC",   "PIN",     "CAFÉ",
-    "€12.50",  "CHÂTEAU", "RENT",    "PHONE",   "LIBRARY", "RETURN",  "MARCH",   "OFFICE",
+    "PAY",     "THE",       "GAS",    "BILL",   "CALL",    "DENTIST", "BUY",   "MILK",   "KEYS",     "IN",
+    "DRAWER",  "RENEW",     "CAR",    "TAX",    "BOOK",    "FLIGHT",  "TO",    "LYON",   "WATER",    "PLANTS",
+    "MEETING", "AT",        "NOON",   "FIX",    "BIKE",    "TYRE",    "SEND",  "PARCEL", "PASSPORT", "SHELF",
+    "GARAGE",  "INSURANCE", "DOCTOR", "FRIDAY", "MONDAY",  "RECEIPT", "BOX",   "ATTIC",  "PIN",      "CAFÉ",
+    "€12.50",  "CHÂTEAU",   "RENT",   "PHONE",  "LIBRARY", "RETURN",  "MARCH", "OFFICE",
 };
 
 QString item(Sequence& seq, int number) {
@@ -52,9 +51,7 @@ QString item(Sequence& seq, int number) {
     return s + QStringLiteral(" #%1").arg(number, 6, 10, QLatin1Char('0'));
 }
 
-QString in(const QString& folder, QLatin1StringView name) {
-    return QDir(folder).filePath(name);
-}
+QString in(const QString& folder, QLatin1StringView name) { return QDir(folder).filePath(name); }
 
 platform::DateSettings englishSettings() {
     platform::DateSettings s; // English month names and "/"
@@ -103,8 +100,8 @@ void WriteHeavyDataSet(const QString& folder, const HeavyDataSize& size) {
             const QString path = QStringLiteral("/home/user/Documents/notes/batch%1/list_%2.txt")
                                      .arg(seq.below(40))
                                      .arg(size.recentFiles - i, 5, 10, QLatin1Char('0'));
-            entries.append(RecentFileEntry(path, newest.addDays(-i / 20),
-                                           QTime(0, 0).addSecs(86399 - (i % 20) * 4000), dates));
+            entries.append(
+                RecentFileEntry(path, newest.addDays(-i / 20), QTime(0, 0).addSecs(86399 - (i % 20) * 4000), dates));
         }
         WriteListFile(in(folder, RecentFilesFileName), entries);
     }
@@ -124,9 +121,9 @@ void WriteHeavyDataSet(const QString& folder, const HeavyDataSize& size) {
     WriteListFile(in(folder, SettingsFileName), settings);
 
     QStringList marks;
-    for (const char* m : {"<DONE>", "<PAID>", "<CALLED>", "<SENT>", "<BOOKED>", "<URGENT>",
-                          "<WAITING>", "<CANCELLED>", "<TODAY>", "<TOMORROW>", "<NEXT WEEK>",
-                          "<ASK AGAIN>", "<ORDERED>", "<RETURNED>", "<FILED>", "<LATER>"})
+    for (const char* m :
+         {"<DONE>", "<PAID>", "<CALLED>", "<SENT>", "<BOOKED>", "<URGENT>", "<WAITING>", "<CANCELLED>", "<TODAY>",
+          "<TOMORROW>", "<NEXT WEEK>", "<ASK AGAIN>", "<ORDERED>", "<RETURNED>", "<FILED>", "<LATER>"})
         marks.append(QString::fromLatin1(m));
     WriteListFile(in(folder, MarkListFileName), marks);
 

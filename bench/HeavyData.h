@@ -7,9 +7,9 @@
 namespace data {
 
 struct HeavyDataSize {
-    int listItems = 100000;   // FIRST.KLD to SEVENTH.KLD, each
-    int logLines = 200000;    // EIGHTH.KLD
-    int recentFiles = 10000;  // NINTH.KLD
+    int listItems = 100000;  // FIRST.KLD to SEVENTH.KLD, each
+    int logLines = 200000;   // EIGHTH.KLD
+    int recentFiles = 10000; // NINTH.KLD
 };
 
 // Writes FIRST.KLD to NINTH.KLD, REC.CON, VIPS.TXT and Tenth.kld into

@@ -5,8 +5,8 @@
 //   bench_datafiles              generate a set in a temporary folder and time it
 //   bench_datafiles --make DIR   only write the heavy set into DIR
 //   bench_datafiles --rounds N   best of N rounds per figure (default 5)
-#include "window/data/DataFiles.h"
 #include "bench/HeavyData.h"
+#include "window/data/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,7 +79,7 @@ void row(const QString& folder, QLatin1StringView name, Form form, int rounds) {
     const double writeRaw = bestMs(rounds, [&] { rawWrite(copy, bytes); });
     QFile::remove(copy);
 
-    const qsizetype count = form == Form::List ? lines.size()
+    const qsizetype count = form == Form::List   ? lines.size()
                             : form == Form::Text ? text.count(QLatin1Char('\n'))
                                                  : password.password.size();
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
@@ -176,8 +176,6 @@ int main(int argc, char** argv) {
         data::WriteListFile(at(data::MarkListFileName), marks);
         data::WritePasswordFile(at(data::PasswordFileName), password);
     });
-    out << QStringLiteral("\nall twelve files: read %1 ms, written %2 ms\n")
-               .arg(start, 0, 'f', 1)
-               .arg(stop, 0, 'f', 1);
+    out << QStringLiteral("\nall twelve files: read %1 ms, written %2 ms\n").arg(start, 0, 'f', 1).arg(stop, 0, 'f', 1);
     return 0;
 }

@@ -89,9 +89,7 @@ int main(int argc, char** argv) {
         });
         panel("right justified", [](TNewPanel& p) { p.SetAlignment(TNewPanel::taRightJustify); });
         panel("two lines: first shown", [](TNewPanel& p) { p.SetCaption("First line\nSecond line"); });
-        panel("wide caption, cut", [](TNewPanel& p) {
-            p.SetCaption("A caption much wider than the panel itself is");
-        });
+        panel("wide caption, cut", [](TNewPanel& p) { p.SetCaption("A caption much wider than the panel itself is"); });
         panel("&& and &: A&&B &Caption", [](TNewPanel& p) { p.SetCaption("A&&B &Caption"); });
         nextRow(41);
 
@@ -122,9 +120,7 @@ int main(int argc, char** argv) {
         button("bbNone", [](TColorButton& b) { b.SetBevelStyle(TColorButton::bbNone); });
         button("fnRaised", [](TColorButton& b) { b.SetFontStyle(TColorButton::fnRaised); });
         button("fnLowered", [](TColorButton& b) { b.SetFontStyle(TColorButton::fnLowered); });
-        button("no bsSpeedKey: & shown", [](TColorButton& b) {
-            b.SetStyle(b.Style() & ~TColorButton::bsSpeedKey);
-        });
+        button("no bsSpeedKey: & shown", [](TColorButton& b) { b.SetStyle(b.Style() & ~TColorButton::bsSpeedKey); });
         button("multi-line caption", [](TColorButton& b) { b.SetCaption("Delete all items"); });
         button("multi-line, long word", [](TColorButton& b) { b.SetCaption("Add appointments"); });
         button("single line, cut", [](TColorButton& b) {

@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     memo.SetWordWrap(false);
     memo.show();
     QApplication::processEvents();
-    const QString log = Lines(kLogLines, "JAN/05/2024  3:07:09 PM").join(QStringLiteral("\r\n")) +
-                        QStringLiteral("\r\n");
+    const QString log =
+        Lines(kLogLines, "JAN/05/2024  3:07:09 PM").join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     Report("Memo SetText, 200,000 lines", Ms([&] { memo.SetText(log); }));
     Report("  then the first layout and paint", Ms([] { QApplication::processEvents(); }));
     Report("Memo caret to the end (SetSelStart of the length)", Ms([&] {

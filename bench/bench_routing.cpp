@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,8 +105,7 @@ struct Stats {
 double RoutedClick(TMWform& w) {
     ClickTab(w, 0);
     ClickTab(w, 1);
-    for (TCheckBox* box : {w.Showcheck, w.List1check, w.List2check, w.List3check, w.List4check, w.List5check,
-                           w.inclog})
+    for (TCheckBox* box : {w.Showcheck, w.List1check, w.List2check, w.List3check, w.List4check, w.List5check, w.inclog})
         box->setChecked(true);
     Settle();
     TListBox* list = w.Listinclude;

@@ -3,10 +3,10 @@
 // creation to the first idle turn of the event loop, the first visit to the
 // LOG page, and shut-down, beside the time to read or write the same bytes
 // raw. (Resident memory: bench_launch, for the whole process.)
+#include "bench/HeavyData.h"
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
 #include "window/KALDENS.h"
-#include "bench/HeavyData.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const Files[] = {"FIRST.KLD", "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD", "SIXTH.KLD",
-                             "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD", "REC.CON", "VIPS.TXT", "Tenth.kld"};
+const char* const Files[] = {"FIRST.KLD",   "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD", "SIXTH.KLD",
+                             "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD", "REC.CON",    "VIPS.TXT",  "Tenth.kld"};
 
 double RawRead(const QString& folder, QList<QByteArray>* bytes) {
     QElapsedTimer t;
@@ -110,9 +110,10 @@ int main(int argc, char** argv) {
         delete w;
 
         const double rawWrite = RawWrite(raw.path(), bytes);
-        std::printf("run %d: start-up %7.1f ms (raw read %6.1f ms)   first LOG %7.1f ms   shut-down %7.1f ms (raw write "
-                    "%6.1f ms, %.1fx)\n",
-                    run, startup, rawRead, firstLog, shutdown, rawWrite, shutdown / rawWrite);
+        std::printf(
+            "run %d: start-up %7.1f ms (raw read %6.1f ms)   first LOG %7.1f ms   shut-down %7.1f ms (raw write "
+            "%6.1f ms, %.1fx)\n",
+            run, startup, rawRead, firstLog, shutdown, rawWrite, shutdown / rawWrite);
     }
     return 0;
 }

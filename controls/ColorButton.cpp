@@ -111,13 +111,9 @@ void TColorButton::SetPicture(const QImage& v) {
     RepaintNow();
 }
 
-void TColorButton::SetPicture(const QPixmap& v) {
-    SetPicture(v.toImage());
-}
+void TColorButton::SetPicture(const QPixmap& v) { SetPicture(v.toImage()); }
 
-void TColorButton::Click() {
-    emit OnClick();
-}
+void TColorButton::Click() { emit OnClick(); }
 
 bool TColorButton::AnswerAccelerator(QChar k) {
     if (platform::IsAccel(k, caption_) && isEnabled()) {
@@ -134,11 +130,8 @@ void TColorButton::changeEvent(QEvent* e) {
         state_ = isEnabled() ? cbUp : cbDisabled;
         RepaintNow();
         break;
-    case QEvent::FontChange:
-        RepaintNow();
-        break;
-    default:
-        break;
+    case QEvent::FontChange: RepaintNow(); break;
+    default: break;
     }
 }
 
@@ -293,12 +286,16 @@ void TColorButton::paintEvent(QPaintEvent*) {
                 if ((i++ & 1) == 0)
                     p.fillRect(QRect(x, y, 1, 1), white);
             };
-            for (int x = left; x < right; ++x) dot(x, top);
-            for (int y = top + 1; y < bottom; ++y) dot(right - 1, y);
+            for (int x = left; x < right; ++x)
+                dot(x, top);
+            for (int y = top + 1; y < bottom; ++y)
+                dot(right - 1, y);
             if (bottom - 1 > top)
-                for (int x = right - 2; x >= left; --x) dot(x, bottom - 1);
+                for (int x = right - 2; x >= left; --x)
+                    dot(x, bottom - 1);
             if (right - 1 > left)
-                for (int y = bottom - 2; y > top; --y) dot(left, y);
+                for (int y = bottom - 2; y > top; --y)
+                    dot(left, y);
             p.restore();
         }
     }

@@ -3,8 +3,8 @@
 // with a bevel whose shades are derived from that colour, a caption in one
 // of nine positions, an optional picture, an optional two-state mode and an
 // accelerator letter taken from the caption.
-#include "platform/services/Accelerators.h"
 #include "platform/core/TColor.h"
+#include "platform/services/Accelerators.h"
 
 #include <QImage>
 #include <QString>
@@ -27,15 +27,31 @@ class TColorButton : public QWidget, public platform::IAcceleratorTarget {
 public:
     // Caption positions: row = value / 3 (top, middle, bottom), column =
     // value % 3 (left, centre, right).
-    enum { alTopLeft, alTopCenter, alTopRight, alMiddleLeft, alMiddleCenter, alMiddleRight,
-           alBottomLeft, alBottomCenter, alBottomRight };
+    enum {
+        alTopLeft,
+        alTopCenter,
+        alTopRight,
+        alMiddleLeft,
+        alMiddleCenter,
+        alMiddleRight,
+        alBottomLeft,
+        alBottomCenter,
+        alBottomRight
+    };
     // Bevel looks of the button when it is up.
     enum { bbLowered = 0, bbNone = 1, bbRaised = 2 };
     // Caption effects.
     enum { fnNormal = 0, fnRaised = 1, fnLowered = 2 };
     // Members of Style, member n at bit n.
-    enum { bsAutoSize = 1 << 0, bsCenter = 1 << 1, bsStretch = 1 << 2, bsShowFocus = 1 << 3,
-           bsSpeedKey = 1 << 4, bsMultiState = 1 << 5, bsMultiLine = 1 << 6 };
+    enum {
+        bsAutoSize = 1 << 0,
+        bsCenter = 1 << 1,
+        bsStretch = 1 << 2,
+        bsShowFocus = 1 << 3,
+        bsSpeedKey = 1 << 4,
+        bsMultiState = 1 << 5,
+        bsMultiLine = 1 << 6
+    };
     static constexpr int DefaultStyle = bsCenter | bsShowFocus | bsSpeedKey | bsMultiLine; // 90
     // Drawn states.
     enum TColorButtonState { cbUp = 0, cbDown = 1, cbDisabled = 2 };

@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QWindow>
 
-
 inline const QString BoardPassword = QStringLiteral("Pw");
 inline const QByteArray ListBytes = "PAY THE GAS BILL\r\nKEYS IN THE DRAWER\r\nFUSE WIRE\r\n";
 
@@ -42,11 +41,24 @@ public:
     QStringList seen;
 
     void Watch(QObject* o) {
-        static const QSet<QByteArray> qtSignals = {
-            "clicked",       "pressed",        "released",          "toggled",       "activated",
-            "doubleClicked", "itemClicked",    "itemSelectionChanged", "currentRowChanged",
-            "currentIndexChanged", "textEdited", "textChanged",     "valueChanged",  "selectionChanged",
-            "currentChanged", "tabBarClicked", "customContextMenuRequested", "returnPressed"};
+        static const QSet<QByteArray> qtSignals = {"clicked",
+                                                   "pressed",
+                                                   "released",
+                                                   "toggled",
+                                                   "activated",
+                                                   "doubleClicked",
+                                                   "itemClicked",
+                                                   "itemSelectionChanged",
+                                                   "currentRowChanged",
+                                                   "currentIndexChanged",
+                                                   "textEdited",
+                                                   "textChanged",
+                                                   "valueChanged",
+                                                   "selectionChanged",
+                                                   "currentChanged",
+                                                   "tabBarClicked",
+                                                   "customContextMenuRequested",
+                                                   "returnPressed"};
         const QMetaMethod hit = metaObject()->method(metaObject()->indexOfSlot("Hit()"));
         const QMetaObject* mo = o->metaObject();
         for (int i = 0; i < mo->methodCount(); ++i) {
@@ -62,7 +74,8 @@ public:
 public slots:
     void Hit() {
         QObject* s = sender();
-        seen << s->objectName() + QLatin1Char('.') + QString::fromLatin1(s->metaObject()->method(senderSignalIndex()).name());
+        seen << s->objectName() + QLatin1Char('.') +
+                    QString::fromLatin1(s->metaObject()->method(senderSignalIndex()).name());
     }
 };
 
@@ -94,8 +107,7 @@ protected:
             seen << o->objectName() + QLatin1Char(':') +
                         QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(e->type()));
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -137,7 +149,9 @@ inline QString Snapshot(TMWform* w, const WindowUnderTest& t, const QString& fol
             QStringList items;
             for (int i = 0; i < l->Count(); ++i)
                 items << l->Item(i) + (l->Selected(i) ? QStringLiteral("*") : QString());
-            s << n + QStringLiteral("items %1 current %2").arg(items.join(QLatin1Char('|'))).arg(l->currentIndex().row());
+            s << n + QStringLiteral("items %1 current %2")
+                         .arg(items.join(QLatin1Char('|')))
+                         .arg(l->currentIndex().row());
         }
         if (auto* c = qobject_cast<QComboBox*>(x))
             s << n + QStringLiteral("text %1 count %2").arg(c->currentText()).arg(c->count());
@@ -200,9 +214,7 @@ public:
     QPoint At(const QWidget* x, QPoint p) const { return x->mapTo(w, p); }
     QPoint Centre(const QWidget* x) const { return At(x, x->rect().center()); }
     QPoint TabCentre(int page) const { return At(w->Pager->tabBar(), w->Pager->tabBar()->tabRect(page).center()); }
-    QPoint ItemCentre(TListBox* list, int row) const {
-        return At(list->viewport(), list->ItemRect(row).center());
-    }
+    QPoint ItemCentre(TListBox* list, int row) const { return At(list->viewport(), list->ItemRect(row).center()); }
 
     void Click(QPoint p) { QTest::mouseClick(Win(), Qt::LeftButton, {}, p); }
     void DoubleClick(QPoint p) { QTest::mouseDClick(Win(), Qt::LeftButton, {}, p); }
@@ -287,8 +299,8 @@ inline void CapsLock(QWindow* win, const QString& actions) {
 // uncovered board reaches what the row names, so the attempt itself is sound.
 
 inline void AddAttemptColumns() {
-    QTest::addColumn<QString>("action");    // click, dblclick, key
-    QTest::addColumn<QString>("target");    // control, "list:row" or "tab:page"
+    QTest::addColumn<QString>("action"); // click, dblclick, key
+    QTest::addColumn<QString>("target"); // control, "list:row" or "tab:page"
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("mods");
     QTest::addColumn<int>("page");          // the page that lies under the cover
@@ -328,8 +340,7 @@ inline void AddClickAttempts() {
     for (const Mouse& m : mouse)
         for (bool byCover : {false, true})
             QTest::addRow("%s %s, %s", m.action, m.what, byCover ? "by Cover" : "since start")
-                << m.action << m.target << 0 << none << m.page << byCover << "prompt" << -1 << ""
-                << m.reaches;
+                << m.action << m.target << 0 << none << m.page << byCover << "prompt" << -1 << "" << m.reaches;
 }
 
 inline void AddKeyAttempts() {
@@ -360,8 +371,8 @@ inline void AddKeyAttempts() {
     for (const Keys& k : keys)
         for (bool byCover : {false, true})
             QTest::addRow("key %s, %s", k.what, byCover ? "by Cover" : "since start")
-                << "key" << "" << k.key << k.mods << int(SHOW) << byCover << k.focus << -1 << k.openFocus
-                << k.reaches;
+                << "key"
+                << "" << k.key << k.mods << int(SHOW) << byCover << k.focus << -1 << k.openFocus << k.reaches;
 }
 
 inline void AddAcceleratorAttempts() {
@@ -382,13 +393,16 @@ inline void AddAcceleratorAttempts() {
         const Qt::Key key = KeyOf(a.key);
         const int elsewhere = a.page == SHOW ? int(HELP) : int(SHOW);
         QTest::addRow("Alt+%s of %s, since start", qPrintable(QString(a.key)), qPrintable(a.name))
-            << "key" << "" << int(key) << Qt::KeyboardModifiers(Qt::AltModifier) << elsewhere << false
-            << "prompt" << a.page << "" << reaches;
+            << "key"
+            << "" << int(key) << Qt::KeyboardModifiers(Qt::AltModifier) << elsewhere << false << "prompt" << a.page
+            << "" << reaches;
         QTest::addRow("Alt+%s of %s, covered on its page", qPrintable(QString(a.key)), qPrintable(a.name))
-            << "key" << "" << int(key) << Qt::KeyboardModifiers(Qt::AltModifier) << a.page << true << "prompt"
-            << a.page << "" << reaches;
+            << "key"
+            << "" << int(key) << Qt::KeyboardModifiers(Qt::AltModifier) << a.page << true << "prompt" << a.page << ""
+            << reaches;
         QTest::addRow("%s of %s on Enter, covered on its page", qPrintable(QString(a.key)), qPrintable(a.name))
-            << "key" << "" << int(key) << none << a.page << true << "permit" << a.page << "marc" << reaches;
+            << "key"
+            << "" << int(key) << none << a.page << true << "permit" << a.page << "marc" << reaches;
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QWidget>
 
-inline QRgb Rgb(TColor c) { return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)).rgb(); }
+inline QRgb Rgb(TColor c) {
+    return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)).rgb();
+}
 
 inline QImage Render(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

@@ -28,17 +28,16 @@ private:
     QString previous_;
 };
 
-#define CORKWISE_TEST_MAIN(TestClass)                                                  \
-    int main(int argc, char** argv) {                                                   \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                             \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
-        QTemporaryDir runtimeDir;                                                       \
-        QFile::setPermissions(runtimeDir.path(),                                        \
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);  \
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());                    \
-        platform::TApplication app(argc, argv);                                         \
-        platform::InitializeBoardApplication();                                         \
-        ScopedWorkFolder work;                                                          \
-        TestClass tc;                                                                   \
-        return QTest::qExec(&tc, argc, argv);                                           \
+#define CORKWISE_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char** argv) {                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QTemporaryDir runtimeDir;                                                                                      \
+        QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);              \
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());                                                   \
+        platform::TApplication app(argc, argv);                                                                        \
+        platform::InitializeBoardApplication();                                                                        \
+        ScopedWorkFolder work;                                                                                         \
+        TestClass tc;                                                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

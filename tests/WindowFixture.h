@@ -28,8 +28,7 @@
 // context menu opens on a right click, a double click comes as two clicks.
 inline QPoint InWindow(QWidget* widget, QPoint p) { return widget->mapTo(widget->window(), p); }
 inline QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
-inline void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {},
-                  Qt::MouseButton button = Qt::LeftButton) {
+inline void Click(QWidget* widget, QPoint p, Qt::KeyboardModifiers mods = {}, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(WindowOf(widget), button, mods, InWindow(widget, p));
 }
 inline void DoubleClick(QWidget* widget, QPoint p) {
@@ -103,9 +102,7 @@ inline bool RowInView(TListBox* list, int row) {
     return r.top() >= 0 && r.bottom() < list->viewport()->height();
 }
 
-inline bool CaretInView(TMemo* memo) {
-    return memo->viewport()->rect().contains(memo->cursorRect().center());
-}
+inline bool CaretInView(TMemo* memo) { return memo->viewport()->rect().contains(memo->cursorRect().center()); }
 
 // Installs a stand-in for the person at a dialog (TOpenDialog, TColorDialog)
 // for as long as it lives.
@@ -140,8 +137,8 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
 
 // Fourteen valid settings lines, joined as the file holds them.
 inline QByteArray SettingsBytes(const QStringList& overrides = {}, int from = 0) {
-    QStringList lines = {"22", "22", "", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5",
-                         "Georgia", "-2147483643", "-2147483640", "", "", "MARQUEE"};
+    QStringList lines = {"22",          "22",          "", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5", "Georgia",
+                         "-2147483643", "-2147483640", "", "",       "MARQUEE"};
     for (int i = 0; i < overrides.size(); ++i) {
         if (from + i < lines.size())
             lines[from + i] = overrides[i];
@@ -156,7 +153,7 @@ inline QByteArray SettingsBytes(const QStringList& overrides = {}, int from = 0)
 
 // A complete, valid set of the twelve data files in `folder`.
 inline void WriteValidDataSet(const QString& folder) {
-    const char* lists[] = {"FIRST.KLD", "SECOND.KLD", "THIRD.KLD", "FOURTH.KLD", "FIFTH.KLD",
+    const char* lists[] = {"FIRST.KLD", "SECOND.KLD",  "THIRD.KLD",  "FOURTH.KLD", "FIFTH.KLD",
                            "SIXTH.KLD", "SEVENTH.KLD", "EIGHTH.KLD", "NINTH.KLD"};
     for (const char* name : lists)
         WriteBytes(folder + "/" + name, QByteArray());
@@ -255,4 +252,3 @@ struct BoardFixture {
             Click(list->viewport(), rowCenter(list, rows[i]), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     }
 };
-

@@ -24,12 +24,12 @@ struct Board {
     QWidget window;
     TNewPanel* page1;
     TNewPanel* page2;
-    TColorButton* showButton;   // "&Show" on page 1
-    TColorButton* addButton;    // "&Add" on the hidden page 2
+    TColorButton* showButton; // "&Show" on page 1
+    TColorButton* addButton;  // "&Add" on the hidden page 2
     TNewPanel* bar;
     QLineEdit* edit;
-    TColorButton* barButton;    // "&Bar"
-    QStringList log;            // clicks in order
+    TColorButton* barButton; // "&Bar"
+    QStringList log;         // clicks in order
 
     Board() {
         window.resize(500, 300);
@@ -97,8 +97,7 @@ private slots:
         QTest::newRow("lower case hot key") << "&add" << QChar(u'A') << true;
         QTest::newRow("other letter") << "&Add" << QChar(u'd') << false;
         QTest::newRow("digit") << "&1st" << QChar(u'1') << true;
-        QTest::newRow("letters beyond A to Z keep their case") << QString::fromUtf8("&Äpfel")
-                                                               << QChar(0xE4) << false;
+        QTest::newRow("letters beyond A to Z keep their case") << QString::fromUtf8("&Äpfel") << QChar(0xE4) << false;
         QTest::newRow("no hot key") << "A&&B" << QChar(u'&') << false;
     }
 
@@ -121,17 +120,15 @@ private slots:
         QTest::newRow("A on a colour button") << "button" << int(Qt::Key_A) << Qt::KeyboardModifiers() << add;
         QTest::newRow("Shift+A on a colour button")
             << "button" << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << add;
-        QTest::newRow("A in an edit is typed") << "edit" << int(Qt::Key_A) << Qt::KeyboardModifiers()
-                                               << QStringList();
+        QTest::newRow("A in an edit is typed") << "edit" << int(Qt::Key_A) << Qt::KeyboardModifiers() << QStringList();
         QTest::newRow("Ctrl+A is no accelerator")
             << "button" << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << QStringList();
         QTest::newRow("Ctrl+Alt+A is no accelerator")
-            << "button" << int(Qt::Key_A)
-            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << QStringList();
-        QTest::newRow("B reaches the bar") << "button" << int(Qt::Key_B) << Qt::KeyboardModifiers()
-                                           << QStringList{QStringLiteral("&Bar")};
-        QTest::newRow("a key nobody has") << "button" << int(Qt::Key_Z) << Qt::KeyboardModifiers()
-                                          << QStringList();
+            << "button" << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+            << QStringList();
+        QTest::newRow("B reaches the bar")
+            << "button" << int(Qt::Key_B) << Qt::KeyboardModifiers() << QStringList{QStringLiteral("&Bar")};
+        QTest::newRow("a key nobody has") << "button" << int(Qt::Key_Z) << Qt::KeyboardModifiers() << QStringList();
     }
 
     void keysThatAreOffered() {

@@ -4,8 +4,8 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include "platform/services/Bevel.h"
 #include "controls/ColorButton.h"
+#include "platform/services/Bevel.h"
 #include "platform/services/SystemColors.h"
 #include "window/BoardColors.h"
 
@@ -69,10 +69,10 @@ private slots:
         QTest::newRow("main colour") << MainColor << platform::RGB(164, 155, 73) << platform::RGB(255, 255, 201);
         QTest::newRow("black") << platform::clBlack << platform::clBlack << platform::RGB(64, 64, 64);
         QTest::newRow("white") << platform::clWhite << platform::RGB(191, 191, 191) << platform::clWhite;
-        QTest::newRow("channels kept apart") << platform::RGB(10, 128, 250) << platform::RGB(0, 64, 186)
-                                             << platform::RGB(74, 192, 255);
-        QTest::newRow("system colour resolved") << platform::clBtnFace << platform::RGB(146, 136, 126)
-                                                << platform::RGB(255, 255, 254);
+        QTest::newRow("channels kept apart")
+            << platform::RGB(10, 128, 250) << platform::RGB(0, 64, 186) << platform::RGB(74, 192, 255);
+        QTest::newRow("system colour resolved")
+            << platform::clBtnFace << platform::RGB(146, 136, 126) << platform::RGB(255, 255, 254);
     }
 
     void shades() {
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(b.Spacing(), 2);
         QCOMPARE(b.Color(), platform::clBtnFace);
         QCOMPARE(b.State(), TColorButton::cbUp);
-            }
+    }
 
     void valueAndState() {
         TColorButton one;
@@ -171,13 +171,10 @@ private slots:
         QTest::addColumn<QRgb>("bottom");
         QTest::newRow("raised, up") << int(TColorButton::bbRaised) << false << true << Light << Dark;
         QTest::newRow("raised, down") << int(TColorButton::bbRaised) << true << true << Dark << Light;
-        QTest::newRow("raised, disabled") << int(TColorButton::bbRaised) << false << false << Light
-                                          << Dark;
+        QTest::newRow("raised, disabled") << int(TColorButton::bbRaised) << false << false << Light << Dark;
         QTest::newRow("lowered, up") << int(TColorButton::bbLowered) << false << true << Dark << Light;
-        QTest::newRow("lowered, down") << int(TColorButton::bbLowered) << true << true << Light
-                                       << Dark;
-        QTest::newRow("no bevel, down") << int(TColorButton::bbNone) << true << true << FaceRgb
-                                        << FaceRgb;
+        QTest::newRow("lowered, down") << int(TColorButton::bbLowered) << true << true << Light << Dark;
+        QTest::newRow("no bevel, down") << int(TColorButton::bbNone) << true << true << FaceRgb << FaceRgb;
     }
 
     void bevelLook() {
@@ -219,12 +216,9 @@ private slots:
             << int(TColorButton::bbRaised) << 2 << true << false << QRect(3, 3, 69, 19);
         QTest::newRow("spacing 0: on the bevel's innermost ring")
             << int(TColorButton::bbRaised) << 0 << true << false << QRect(1, 1, 73, 23);
-        QTest::newRow("no bevel, spacing 2") << int(TColorButton::bbNone) << 2 << true << false
-                                             << QRect(1, 1, 73, 23);
-        QTest::newRow("without bsShowFocus: none") << int(TColorButton::bbRaised) << 2 << false
-                                                   << false << QRect();
-        QTest::newRow("disabled: none") << int(TColorButton::bbRaised) << 2 << true << true
-                                        << QRect();
+        QTest::newRow("no bevel, spacing 2") << int(TColorButton::bbNone) << 2 << true << false << QRect(1, 1, 73, 23);
+        QTest::newRow("without bsShowFocus: none") << int(TColorButton::bbRaised) << 2 << false << false << QRect();
+        QTest::newRow("disabled: none") << int(TColorButton::bbRaised) << 2 << true << true << QRect();
     }
 
     void focusRectangle() {
@@ -262,8 +256,7 @@ private slots:
                     continue;
                 ++differing;
                 const bool onRing = ring.isValid() && ring.contains(x, y) &&
-                                    (x == ring.left() || x == ring.right() || y == ring.top() ||
-                                     y == ring.bottom());
+                                    (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom());
                 QVERIFY2(onRing, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
                 QCOMPARE(focused.pixel(x, y), Inverted(reference.pixel(x, y)));
             }
@@ -282,9 +275,9 @@ private slots:
 
     void captionPosition_data() {
         QTest::addColumn<int>("alignment");
-        QTest::addColumn<int>("left");   // first ink column, or -1 when centred
-        QTest::addColumn<int>("right");  // last ink column, or -1
-        QTest::addColumn<int>("top");    // first ink row
+        QTest::addColumn<int>("left");  // first ink column, or -1 when centred
+        QTest::addColumn<int>("right"); // last ink column, or -1
+        QTest::addColumn<int>("top");   // first ink row
         // Button 120 x 60, BevelSize 2, Spacing 2 (content from 4 to 116 and
         // 56), line height 13: top row at 4, middle at (60 - 2 - 13) div 2 = 22,
         // bottom at 60 - 4 - 13 = 43.
@@ -321,8 +314,7 @@ private slots:
             QCOMPARE(ink.right(), right);
         if (left < 0 && right < 0) {
             const int gapLeft = ink.left() - 4, gapRight = 115 - ink.right();
-            QVERIFY2(qAbs(gapLeft - gapRight) <= 2,
-                     qPrintable(QStringLiteral("%1 / %2").arg(gapLeft).arg(gapRight)));
+            QVERIFY2(qAbs(gapLeft - gapRight) <= 2, qPrintable(QStringLiteral("%1 / %2").arg(gapLeft).arg(gapRight)));
         }
     }
 
@@ -357,17 +349,15 @@ private slots:
     void captionLooks_data() {
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("fontStyle");
-        QTest::addColumn<QRgb>("upLeft");    // just above and left of the caption
+        QTest::addColumn<QRgb>("upLeft"); // just above and left of the caption
         QTest::addColumn<QRgb>("centre");
         QTest::addColumn<QRgb>("downRight"); // just below and right of it
         const QRgb black = Rgb(platform::clBlack);
         QTest::newRow("normal") << true << int(TColorButton::fnNormal) << FaceRgb << black << FaceRgb;
         QTest::newRow("raised") << true << int(TColorButton::fnRaised) << Light << black << Dark;
         QTest::newRow("lowered") << true << int(TColorButton::fnLowered) << Dark << black << Light;
-        QTest::newRow("disabled, normal") << false << int(TColorButton::fnNormal) << FaceRgb << Dark
-                                          << Light;
-        QTest::newRow("disabled, raised") << false << int(TColorButton::fnRaised) << FaceRgb << Dark
-                                          << Light;
+        QTest::newRow("disabled, normal") << false << int(TColorButton::fnNormal) << FaceRgb << Dark << Light;
+        QTest::newRow("disabled, raised") << false << int(TColorButton::fnRaised) << FaceRgb << Dark << Light;
     }
 
     void captionLooks() {
@@ -436,8 +426,7 @@ private slots:
             << true << QStringLiteral("%1 %1 %1").arg(three) << 3 << false;
         QTest::newRow("single line: clipped at the sides")
             << false << QStringLiteral("%1 %1 %1").arg(three) << 1 << true;
-        QTest::newRow("bsMultiLine: a word wider than the button stays on one line")
-            << true << ten << 1 << true;
+        QTest::newRow("bsMultiLine: a word wider than the button stays on one line") << true << ten << 1 << true;
         QTest::newRow("bsMultiLine: a long word between short ones is one line of three")
             << true << QStringLiteral("%1 %2 %1").arg(Block, ten) << 3 << true;
     }
@@ -485,20 +474,15 @@ private slots:
         QTest::addColumn<QRect>("where");
         // Button 60 x 40, BevelSize 2, Spacing 2, picture 10 x 8.
         const int plain = TColorButton::bsShowFocus;
-        QTest::newRow("stretched over the content") << (plain | TColorButton::bsStretch)
-                                                    << int(TColorButton::alTopLeft) << QRect(4, 4, 52, 32);
+        QTest::newRow("stretched over the content")
+            << (plain | TColorButton::bsStretch) << int(TColorButton::alTopLeft) << QRect(4, 4, 52, 32);
         QTest::newRow("centred whatever the alignment")
             << (plain | TColorButton::bsCenter) << int(TColorButton::alBottomRight) << QRect(25, 16, 10, 8);
-        QTest::newRow("top row: bottom centre") << plain << int(TColorButton::alTopRight)
-                                                << QRect(25, 28, 10, 8);
-        QTest::newRow("middle left: right") << plain << int(TColorButton::alMiddleLeft)
-                                            << QRect(46, 16, 10, 8);
-        QTest::newRow("middle centre: centre") << plain << int(TColorButton::alMiddleCenter)
-                                               << QRect(25, 16, 10, 8);
-        QTest::newRow("middle right: left") << plain << int(TColorButton::alMiddleRight)
-                                            << QRect(4, 16, 10, 8);
-        QTest::newRow("bottom row: top centre") << plain << int(TColorButton::alBottomLeft)
-                                                << QRect(25, 4, 10, 8);
+        QTest::newRow("top row: bottom centre") << plain << int(TColorButton::alTopRight) << QRect(25, 28, 10, 8);
+        QTest::newRow("middle left: right") << plain << int(TColorButton::alMiddleLeft) << QRect(46, 16, 10, 8);
+        QTest::newRow("middle centre: centre") << plain << int(TColorButton::alMiddleCenter) << QRect(25, 16, 10, 8);
+        QTest::newRow("middle right: left") << plain << int(TColorButton::alMiddleRight) << QRect(4, 16, 10, 8);
+        QTest::newRow("bottom row: top centre") << plain << int(TColorButton::alBottomLeft) << QRect(25, 4, 10, 8);
     }
 
     void picturePlacement() {
@@ -547,8 +531,7 @@ private slots:
         connect(&b, &TColorButton::OnClick, &b, [&] { statesInClick.append(b.State()); });
         QTest::mousePress(s.Win(), Qt::LeftButton, {}, s.At(QPoint(10, 10)));
         QCOMPARE(b.State(), TColorButton::cbDown);
-        QTest::mouseRelease(s.Win(), Qt::LeftButton, {},
-                            s.At(releaseInside ? QPoint(70, 20) : QPoint(80, 10)));
+        QTest::mouseRelease(s.Win(), Qt::LeftButton, {}, s.At(releaseInside ? QPoint(70, 20) : QPoint(80, 10)));
         QCOMPARE(statesInClick.size(), clicks);
         if (clicks)
             QCOMPARE(statesInClick.first(), TColorButton::cbDown); // still drawn down

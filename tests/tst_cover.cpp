@@ -33,16 +33,26 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("uncovers");
-        QTest::newRow("with its capitals") << "Fuse7Wire" << "Fuse7Wire" << true;
-        QTest::newRow("all in lower case") << "Fuse7Wire" << "fuse7wire" << false;
-        QTest::newRow("all in capitals") << "fusewire" << "FUSEWIRE" << false;
-        QTest::newRow("one character short") << "Fuse7Wire" << "Fuse7Wir" << false;
-        QTest::newRow("one character more") << "Fuse7Wire" << "Fuse7Wire1" << false;
-        QTest::newRow("a trailing blank") << "Fuse" << "Fuse " << false;
-        QTest::newRow("empty field") << "Fuse" << "" << false;
-        QTest::newRow("no password, empty field") << "" << "" << true;
-        QTest::newRow("no password, a blank") << "" << " " << false;
-        QTest::newRow("no password, a word") << "" << "Fuse" << false;
+        QTest::newRow("with its capitals") << "Fuse7Wire"
+                                           << "Fuse7Wire" << true;
+        QTest::newRow("all in lower case") << "Fuse7Wire"
+                                           << "fuse7wire" << false;
+        QTest::newRow("all in capitals") << "fusewire"
+                                         << "FUSEWIRE" << false;
+        QTest::newRow("one character short") << "Fuse7Wire"
+                                             << "Fuse7Wir" << false;
+        QTest::newRow("one character more") << "Fuse7Wire"
+                                            << "Fuse7Wire1" << false;
+        QTest::newRow("a trailing blank") << "Fuse"
+                                          << "Fuse " << false;
+        QTest::newRow("empty field") << "Fuse"
+                                     << "" << false;
+        QTest::newRow("no password, empty field") << ""
+                                                  << "" << true;
+        QTest::newRow("no password, a blank") << ""
+                                              << " " << false;
+        QTest::newRow("no password, a word") << ""
+                                             << "Fuse" << false;
     }
     void enterComparesExactly() {
         QFETCH(QString, password);
@@ -105,8 +115,8 @@ private slots:
         QTest::newRow("Return in the field") << "prompt" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
         QTest::newRow("keypad Enter in the field")
             << "prompt" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
-        QTest::newRow("Alt+E in the field") << "prompt" << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier)
-                                            << true;
+        QTest::newRow("Alt+E in the field")
+            << "prompt" << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
         QTest::newRow("Return on Enter") << "permit" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
         QTest::newRow("Space on Enter") << "permit" << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
     }
@@ -148,7 +158,7 @@ private slots:
     // ---- Caps Lock
 
     void capsLockHints_data() {
-        QTest::addColumn<QString>("keys");  // P press, R release of Caps Lock; letters typed
+        QTest::addColumn<QString>("keys"); // P press, R release of Caps Lock; letters typed
         QTest::addColumn<bool>("on");
         QTest::newRow("never pressed") << "" << false;
         QTest::newRow("pressed and released") << "PR" << true;
@@ -171,7 +181,8 @@ private slots:
 
         CapsLock(b.Win(), keys);
         b.MoveTo(b.Centre(w->prompt));
-        QCOMPARE(platform::Hint(w->prompt), on ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
+        QCOMPARE(platform::Hint(w->prompt),
+                 on ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
 
         // The same state over the password on the CONFIGURE page.
         w->prompt->SetText(BoardPassword);
@@ -181,7 +192,7 @@ private slots:
         QCOMPARE(platform::Hint(w->passhold), QStringLiteral("Set Password Here"));
         b.MoveTo(b.Centre(w->passhold));
         QCOMPARE(platform::Hint(w->passhold), on ? QStringLiteral("Set Password here  Caps Lock is On")
-                                       : QStringLiteral("Set Password here  Caps Lock is Off"));
+                                                 : QStringLiteral("Set Password here  Caps Lock is Off"));
     }
 
     // The hint is the one the last move set: a change of the lock shows at
@@ -207,7 +218,7 @@ private slots:
         QVERIFY(b.Start());
         TMWform* w = b.w;
         CapsLock(b.Win(), QStringLiteral("PR"));
-        b.Type(QStringLiteral("FUSEWIRE"));  // what the keyboard gives with the lock on
+        b.Type(QStringLiteral("FUSEWIRE")); // what the keyboard gives with the lock on
         b.MoveTo(b.Centre(w->prompt));
         QCOMPARE(platform::Hint(w->prompt), QStringLiteral(" Caps Lock is On"));
         b.Click(b.Centre(w->permit));
@@ -228,12 +239,18 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("reminder");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("neither box") << false << false << "BLUE" << "GAS BILL" << QStringList{"CORKWISE", "", "MARQUEE"};
-        QTest::newRow("reminder only") << false << true << "BLUE" << "GAS BILL" << QStringList{"CORKWISE", "", "GAS BILL"};
-        QTest::newRow("hint only") << true << false << "BLUE" << "GAS BILL" << QStringList{"BLUE", "", "MARQUEE"};
-        QTest::newRow("both") << true << true << "BLUE" << "GAS BILL" << QStringList{"BLUE", "", "GAS BILL"};
-        QTest::newRow("hint ticked, no hint") << true << false << "" << "GAS BILL" << QStringList{"", "", "MARQUEE"};
-        QTest::newRow("reminder ticked, no reminder") << false << true << "BLUE" << "" << QStringList{"CORKWISE", "", ""};
+        QTest::newRow("neither box") << false << false << "BLUE"
+                                     << "GAS BILL" << QStringList{"CORKWISE", "", "MARQUEE"};
+        QTest::newRow("reminder only") << false << true << "BLUE"
+                                       << "GAS BILL" << QStringList{"CORKWISE", "", "GAS BILL"};
+        QTest::newRow("hint only") << true << false << "BLUE"
+                                   << "GAS BILL" << QStringList{"BLUE", "", "MARQUEE"};
+        QTest::newRow("both") << true << true << "BLUE"
+                              << "GAS BILL" << QStringList{"BLUE", "", "GAS BILL"};
+        QTest::newRow("hint ticked, no hint") << true << false << ""
+                                              << "GAS BILL" << QStringList{"", "", "MARQUEE"};
+        QTest::newRow("reminder ticked, no reminder") << false << true << "BLUE"
+                                                      << "" << QStringList{"CORKWISE", "", ""};
     }
     void coverFillsTheMarquee() {
         QFETCH(bool, mark);
@@ -367,7 +384,7 @@ private slots:
     }
 
     void flyInAfterCover_data() {
-        QTest::addColumn<int>("ticksBefore");  // -1: until the first fly-in has ended
+        QTest::addColumn<int>("ticksBefore"); // -1: until the first fly-in has ended
         QTest::newRow("after the fly-in") << -1;
         QTest::newRow("during the fly-in") << 6;
         QTest::newRow("just begun") << 1;
@@ -479,8 +496,7 @@ private slots:
             QVERIFY2(b.t.errors.isEmpty(), qPrintable(b.t.errors.join('|')));
 
             // The password file holds the new password, masked.
-            QCOMPARE(ReadBytes(b.folder.file("Tenth.kld")),
-                     data::PasswordToBytes(data::PasswordFile{changed, {}}));
+            QCOMPARE(ReadBytes(b.folder.file("Tenth.kld")), data::PasswordToBytes(data::PasswordFile{changed, {}}));
             QDirIterator files(b.folder.path(), QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString path = files.next();
@@ -505,8 +521,8 @@ private:
     static void diamondsLieOverThePicture(TMWform* w) {
         // Siblings paint in their stacking order, the last one on top.
         const QObjectList order = w->secure->children();
-        for (QWidget* d : {static_cast<QWidget*>(w->LMSHAPE), static_cast<QWidget*>(w->LM2),
-                           static_cast<QWidget*>(w->LM3)}) {
+        for (QWidget* d :
+             {static_cast<QWidget*>(w->LMSHAPE), static_cast<QWidget*>(w->LM2), static_cast<QWidget*>(w->LM3)}) {
             QVERIFY2(w->PIC->geometry().contains(d->geometry().center()), qPrintable(d->objectName()));
             QVERIFY2(order.indexOf(d) > order.indexOf(w->PIC), qPrintable(d->objectName()));
         }

@@ -13,7 +13,7 @@ private slots:
     // bar's two buttons.
     void tabStaysOnTheCoverAndTheTopBar_data() {
         QTest::addColumn<bool>("forward");
-        QTest::addColumn<int>("coverOn");  // -1: covered since start
+        QTest::addColumn<int>("coverOn"); // -1: covered since start
         QTest::addColumn<QString>("focusBeforeCover");
         for (bool forward : {true, false}) {
             const char* dir = forward ? "Tab" : "Shift+Tab";

@@ -11,7 +11,7 @@ class TestCreditsCodes : public QObject {
 private slots:
     void parse_data() {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("base");  // bit 0 bold, 1 italic, 2 underline
+        QTest::addColumn<int>("base"); // bit 0 bold, 1 italic, 2 underline
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("color");
@@ -27,8 +27,8 @@ private slots:
         QTest::newRow("ampersand and blank dropped") << "A& B" << 0 << "AB" << 0 << "" << 0;
         QTest::newRow("lone ampersand at the end") << "Fish &" << 0 << "Fish " << 0 << "" << 0;
         QTest::newRow("semicolon outside a code stays") << "a;b" << 0 << "a;b" << 0 << "" << 0;
-        QTest::newRow("non-ASCII text kept") << QString::fromUtf8("Caf\u00e9 &&") << 0
-                                             << QString::fromUtf8("Caf\u00e9 &") << 0 << "" << 0;
+        QTest::newRow("non-ASCII text kept")
+            << QString::fromUtf8("Caf\u00e9 &&") << 0 << QString::fromUtf8("Caf\u00e9 &") << 0 << "" << 0;
         QTest::newRow("empty line") << "" << B << "" << B << "" << 0;
 
         // Size
@@ -38,8 +38,7 @@ private slots:
         QTest::newRow("size without number") << "&s;X" << 0 << "X" << 0 << "" << 0;
         QTest::newRow("size zero ignored") << "&s0;X" << 0 << "X" << 0 << "" << 0;
         QTest::newRow("size not a number eats to the end") << "&s12Hello" << 0 << "" << 0 << "" << 0;
-        QTest::newRow("huge size brought down") << "&s99999;X" << 0 << "X" << 0 << ""
-                                                << platform::MaxCreditsPointSize;
+        QTest::newRow("huge size brought down") << "&s99999;X" << 0 << "X" << 0 << "" << platform::MaxCreditsPointSize;
         QTest::newRow("last size wins") << "&s10;&s20;X" << 0 << "X" << 0 << "" << 20;
 
         // Colour

@@ -1,7 +1,7 @@
 #include "TestMain.h"
+#include "bench/HeavyData.h"
 #include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
-#include "bench/HeavyData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -217,32 +217,31 @@ private slots:
         QTest::addColumn<QByteArray>("writtenBack");
         QTest::newRow("empty file") << B("") << QStringList() << B("");
         QTest::newRow("CR LF throughout") << B("ONE\r\nTWO\r\n") << QStringList{"ONE", "TWO"} << B("ONE\r\nTWO\r\n");
-        QTest::newRow("last line without line end") << B("ONE\r\nTWO") << QStringList{"ONE", "TWO"}
-                                                    << B("ONE\r\nTWO\r\n");
+        QTest::newRow("last line without line end")
+            << B("ONE\r\nTWO") << QStringList{"ONE", "TWO"} << B("ONE\r\nTWO\r\n");
         QTest::newRow("lone LF") << B("ONE\nTWO\n") << QStringList{"ONE", "TWO"} << B("ONE\r\nTWO\r\n");
         QTest::newRow("lone CR") << B("ONE\rTWO\r") << QStringList{"ONE", "TWO"} << B("ONE\r\nTWO\r\n");
-        QTest::newRow("text, lone CR, CR LF, text") << B("ONE\r\r\nTWO") << QStringList{"ONE", "", "TWO"}
-                                                    << B("ONE\r\n\r\nTWO\r\n");
-        QTest::newRow("LF then CR is two line ends") << B("ONE\n\rTWO") << QStringList{"ONE", "", "TWO"}
-                                                     << B("ONE\r\n\r\nTWO\r\n");
-        QTest::newRow("two line ends after the text") << B("ONE\r\n\r\n") << QStringList{"ONE", ""}
-                                                      << B("ONE\r\n\r\n");
+        QTest::newRow("text, lone CR, CR LF, text")
+            << B("ONE\r\r\nTWO") << QStringList{"ONE", "", "TWO"} << B("ONE\r\n\r\nTWO\r\n");
+        QTest::newRow("LF then CR is two line ends")
+            << B("ONE\n\rTWO") << QStringList{"ONE", "", "TWO"} << B("ONE\r\n\r\nTWO\r\n");
+        QTest::newRow("two line ends after the text") << B("ONE\r\n\r\n") << QStringList{"ONE", ""} << B("ONE\r\n\r\n");
         QTest::newRow("only a line end") << B("\r\n") << QStringList{""} << B("\r\n");
         QTest::newRow("empty lines first") << B("\r\n\nX") << QStringList{"", "", "X"} << B("\r\n\r\nX\r\n");
         QTest::newRow("NUL ends the text") << B("AB\0CD\r\nEF\r\n") << QStringList{"AB"} << B("AB\r\n");
         QTest::newRow("NUL after a line end") << B("AB\r\n\0CD") << QStringList{"AB"} << B("AB\r\n");
         QTest::newRow("NUL first") << B("\0AB\r\n") << QStringList() << B("");
-        QTest::newRow("high bytes kept")
-            << B("CAF\xC9 \x80\x81\r\n\x9D\xFF")
-            << QStringList{QStringLiteral("CAFÉ €") + QChar(0x81), QString(QChar(0x9D)) + QChar(0xFF)}
-            << B("CAF\xC9 \x80\x81\r\n\x9D\xFF\r\n");
+        QTest::newRow("high bytes kept") << B("CAF\xC9 \x80\x81\r\n\x9D\xFF")
+                                         << QStringList{QStringLiteral("CAFÉ €") + QChar(0x81),
+                                                        QString(QChar(0x9D)) + QChar(0xFF)}
+                                         << B("CAF\xC9 \x80\x81\r\n\x9D\xFF\r\n");
         QTest::newRow("blanks kept") << B("  A  \r\n\t\r\n") << QStringList{"  A  ", "\t"} << B("  A  \r\n\t\r\n");
     }
     // Rows that hold a character beyond the code page are kept two bytes a
     // character; they are written as the same lines would be.
     void rowsBeyondTheCodePageAreWrittenAsLines() {
-        const QStringList lines{QStringLiteral("CAF\u00C9 20\u20AC"), QStringLiteral("\u03A9 AND ") + QChar(0xD83D) + QChar(0xDE00),
-                                QString()};
+        const QStringList lines{QStringLiteral("CAF\u00C9 20\u20AC"),
+                                QStringLiteral("\u03A9 AND ") + QChar(0xD83D) + QChar(0xDE00), QString()};
         platform::TextRows rows;
         for (const QString& line : lines)
             rows.append(line);
@@ -255,7 +254,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QByteArray, writtenBack);
         QCOMPARE(ParseListBytes(file), entries);
-        QCOMPARE(ParseListRows(file).texts(), entries);  // as an item list takes them
+        QCOMPARE(ParseListRows(file).texts(), entries); // as an item list takes them
         QCOMPARE(ListToBytes(entries), writtenBack);
         QCOMPARE(RowsToBytes(ParseListRows(file)), writtenBack);
 
@@ -272,8 +271,8 @@ private slots:
         QTest::newRow("empty list is 0 bytes") << QStringList() << B("");
         QTest::newRow("one empty entry") << QStringList{""} << B("\r\n");
         QTest::newRow("empty entry in the middle") << QStringList{"A", "", "B"} << B("A\r\n\r\nB\r\n");
-        QTest::newRow("typed character outside the code page") << QStringList{QStringLiteral("NOTE Ж")}
-                                                               << B("NOTE ?\r\n");
+        QTest::newRow("typed character outside the code page")
+            << QStringList{QStringLiteral("NOTE Ж")} << B("NOTE ?\r\n");
     }
     void writesListEntries() {
         QFETCH(QStringList, entries);
@@ -296,8 +295,8 @@ private slots:
         QTest::newRow("lone LF becomes CR LF") << B("A\nB\n") << QStringLiteral("A\r\nB\r\n") << B("A\r\nB\r\n");
         QTest::newRow("lone CR becomes CR LF") << B("A\rB") << QStringLiteral("A\r\nB") << B("A\r\nB");
         QTest::newRow("LF then CR is two breaks") << B("A\n\rB") << QStringLiteral("A\r\n\r\nB") << B("A\r\n\r\nB");
-        QTest::newRow("CR then CR LF is two breaks") << B("A\r\r\nB") << QStringLiteral("A\r\n\r\nB")
-                                                     << B("A\r\n\r\nB");
+        QTest::newRow("CR then CR LF is two breaks")
+            << B("A\r\r\nB") << QStringLiteral("A\r\n\r\nB") << B("A\r\n\r\nB");
         QTest::newRow("only LF") << B("\n") << QStringLiteral("\r\n") << B("\r\n");
         QTest::newRow("NUL ends the text") << B("A\r\nB\0C\r\n") << QStringLiteral("A\r\nB") << B("A\r\nB");
         QTest::newRow("high bytes kept") << B("\x80\x8F\xE9") << QStringLiteral("€") + QChar(0x8F) + QChar(0xE9)
@@ -333,8 +332,8 @@ private slots:
         QTest::newRow("empty file, no password") << B("") << QString() << QString();
         QTest::newRow("plain password") << B("Secret9") << QStringLiteral("Secret9") << QString();
         QTest::newRow("fifteen characters") << B("ABCDEFGHIJKLMNO") << QStringLiteral("ABCDEFGHIJKLMNO") << QString();
-        QTest::newRow("line break and note after it") << B("PASS\r\nnote") << QStringLiteral("PASS")
-                                                      << QStringLiteral("\r\nnote");
+        QTest::newRow("line break and note after it")
+            << B("PASS\r\nnote") << QStringLiteral("PASS") << QStringLiteral("\r\nnote");
         QTest::newRow("LF, NUL and high bytes in the tail")
             << B("PASS\nx\0y\xFF\x81") << QStringLiteral("PASS")
             << QStringLiteral("\nx") + QChar(0) + QLatin1Char('y') + QChar(0xFF) + QChar(0x81);
@@ -526,8 +525,7 @@ private slots:
         QCOMPARE(SettingsLineAt(twelve, 11), QStringLiteral("x"));
         QCOMPARE(raised([&] { (void)SettingsLineAt(twelve, ShowHintLine); }),
                  QStringLiteral("List index out of bounds (12)"));
-        QCOMPARE(raised([&] { (void)SettingsLineAt(twelve, -1); }),
-                 QStringLiteral("List index out of bounds (-1)"));
+        QCOMPARE(raised([&] { (void)SettingsLineAt(twelve, -1); }), QStringLiteral("List index out of bounds (-1)"));
     }
 
     void settingsIntegers_data() {

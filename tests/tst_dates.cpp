@@ -61,13 +61,20 @@ private slots:
     void desktopTimeFormat_data() {
         QTest::addColumn<QString>("localeFormat");
         QTest::addColumn<QString>("desktop");
-        QTest::newRow("zone last") << "h:mm:ss AP t" << "h:mm:ss AP";
-        QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
-        QTest::newRow("long zone name") << "HH:mm:ss tttt" << "HH:mm:ss";
-        QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
-        QTest::newRow("zone in brackets") << "H:mm:ss (t)" << "H:mm:ss";
-        QTest::newRow("zone between two parts") << "HH:mm:ss t 'Uhr'" << "HH:mm:ss 'Uhr'";
-        QTest::newRow("t inside a literal stays") << "'at' HH:mm:ss t" << "'at' HH:mm:ss";
+        QTest::newRow("zone last") << "h:mm:ss AP t"
+                                   << "h:mm:ss AP";
+        QTest::newRow("no zone") << "HH:mm:ss"
+                                 << "HH:mm:ss";
+        QTest::newRow("long zone name") << "HH:mm:ss tttt"
+                                        << "HH:mm:ss";
+        QTest::newRow("zone first") << "t HH:mm:ss"
+                                    << "HH:mm:ss";
+        QTest::newRow("zone in brackets") << "H:mm:ss (t)"
+                                          << "H:mm:ss";
+        QTest::newRow("zone between two parts") << "HH:mm:ss t 'Uhr'"
+                                                << "HH:mm:ss 'Uhr'";
+        QTest::newRow("t inside a literal stays") << "'at' HH:mm:ss t"
+                                                  << "'at' HH:mm:ss";
         QTest::newRow("narrow no-break space") << QStringLiteral("h:mm:ss\u202FAP t") << "h:mm:ss AP";
     }
     void desktopTimeFormat() {
@@ -79,10 +86,14 @@ private slots:
     void literalsInTheTimeFormat_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("quoted letters") << "HH 'h' mm 'min'" << "15 h 07 min";
-        QTest::newRow("doubled quote") << "HH''mm" << "15'07";
-        QTest::newRow("quote inside a literal") << "'o''clock' H" << "o'clock 15";
-        QTest::newRow("lower-case marker") << "h:mm ap" << "3:07 pm";
+        QTest::newRow("quoted letters") << "HH 'h' mm 'min'"
+                                        << "15 h 07 min";
+        QTest::newRow("doubled quote") << "HH''mm"
+                                       << "15'07";
+        QTest::newRow("quote inside a literal") << "'o''clock' H"
+                                                << "o'clock 15";
+        QTest::newRow("lower-case marker") << "h:mm ap"
+                                           << "3:07 pm";
     }
     void literalsInTheTimeFormat() {
         QFETCH(QString, format);
@@ -113,11 +124,16 @@ private slots:
     void upperAZ_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("upper");
-        QTest::newRow("ascii") << "Mar/07/2024 abc xyz" << "MAR/07/2024 ABC XYZ";
-        QTest::newRow("French accent kept") << "févr./07/2024" << "FéVR./07/2024";
-        QTest::newRow("German umlaut kept") << "Mär.07.2024" << "MäR.07.2024";
-        QTest::newRow("sharp s and y diaeresis kept") << "straße ÿ" << "STRAßE ÿ";
-        QTest::newRow("capitals and digits unchanged") << "ABC 123 <DONE>" << "ABC 123 <DONE>";
+        QTest::newRow("ascii") << "Mar/07/2024 abc xyz"
+                               << "MAR/07/2024 ABC XYZ";
+        QTest::newRow("French accent kept") << "févr./07/2024"
+                                            << "FéVR./07/2024";
+        QTest::newRow("German umlaut kept") << "Mär.07.2024"
+                                            << "MäR.07.2024";
+        QTest::newRow("sharp s and y diaeresis kept") << "straße ÿ"
+                                                      << "STRAßE ÿ";
+        QTest::newRow("capitals and digits unchanged") << "ABC 123 <DONE>"
+                                                       << "ABC 123 <DONE>";
     }
     void upperAZ() {
         QFETCH(QString, text);

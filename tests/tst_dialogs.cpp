@@ -4,10 +4,10 @@
 // one run each also drives Qt's real dialogs with key events.
 #include "WindowFixture.h"
 
-#include "platform/services/SystemColors.h"
 #include "platform/dialogs/TColorDialog.h"
 #include "platform/dialogs/TFindDialog.h"
 #include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/SystemColors.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -198,13 +198,11 @@ private slots:
         // shown / enabled for match case, whole word, direction; then the
         // states shown: match case ticked, Down chosen.
         QTest::addColumn<QList<bool>>("expected");
-        QTest::newRow("log search")
-            << (frDown | frFindNext | frDisableMatchCase | frDisableUpDown | frDisableWholeWord)
-            << QList<bool>{true, false, true, false, true, false, false, true};
-        QTest::newRow("list search")
-            << (frDown | frFindNext | frHideMatchCase | frHideUpDown | frMatchCase |
-                frDisableMatchCase | frDisableWholeWord)
-            << QList<bool>{false, false, true, false, false, true, true, true};
+        QTest::newRow("log search") << (frDown | frFindNext | frDisableMatchCase | frDisableUpDown | frDisableWholeWord)
+                                    << QList<bool>{true, false, true, false, true, false, false, true};
+        QTest::newRow("list search") << (frDown | frFindNext | frHideMatchCase | frHideUpDown | frMatchCase |
+                                         frDisableMatchCase | frDisableWholeWord)
+                                     << QList<bool>{false, false, true, false, false, true, true, true};
         QTest::newRow("no flags: everything usable, Up")
             << 0 << QList<bool>{true, true, true, true, true, true, false, false};
         QTest::newRow("whole word hidden")
@@ -224,9 +222,9 @@ private slots:
         auto* word = f.part<QCheckBox>("wholeWord");
         auto* dir = f.part<QGroupBox>("direction");
         QVERIFY(match && word && dir);
-        const QList<bool> got{match->isVisible(), match->isEnabled(), word->isVisible(),
-                              word->isEnabled(),  dir->isVisible(),   dir->isEnabled(),
-                              match->isChecked(), f.part<QRadioButton>("down")->isChecked()};
+        const QList<bool> got{
+            match->isVisible(), match->isEnabled(), word->isVisible(),  word->isEnabled(),
+            dir->isVisible(),   dir->isEnabled(),   match->isChecked(), f.part<QRadioButton>("down")->isChecked()};
         QCOMPARE(got, expected);
         QCOMPARE(f.find->Options(), options);
     }
@@ -376,11 +374,21 @@ private slots:
         QTest::addColumn<QString>("initialDir");
         QTest::addColumn<QString>("expected"); // folder the relative name lands in
         // I = the initial folder, P = the folder of the previous name, C = the current directory
-        QTest::newRow("initial folder") << "" << "I" << "I";
-        QTest::newRow("folder of the last name wins") << "P/old.txt" << "I" << "P";
-        QTest::newRow("last name's folder gone") << "P/gone/old.txt" << "I" << "I";
-        QTest::newRow("initial folder gone") << "" << "I/gone" << "C";
-        QTest::newRow("nothing set") << "" << "" << "C";
+        QTest::newRow("initial folder") << ""
+                                        << "I"
+                                        << "I";
+        QTest::newRow("folder of the last name wins") << "P/old.txt"
+                                                      << "I"
+                                                      << "P";
+        QTest::newRow("last name's folder gone") << "P/gone/old.txt"
+                                                 << "I"
+                                                 << "I";
+        QTest::newRow("initial folder gone") << ""
+                                             << "I/gone"
+                                             << "C";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "C";
     }
     void startFolderForARelativeName() {
         QFETCH(QString, previous);
@@ -451,14 +459,12 @@ private slots:
         const int standard = ofHideReadOnly | ofEnableSizing;
         QTest::newRow("typed name that names no file")
             << "typed by hand.txt" << int(Qt::Key_Return) << 0 << true << standard;
-        QTest::newRow("existing file")
-            << "present.txt" << int(Qt::Key_Return) << 0 << true << standard;
+        QTest::newRow("existing file") << "present.txt" << int(Qt::Key_Return) << 0 << true << standard;
         QTest::newRow("existing file, must exist")
             << "present.txt" << int(Qt::Key_Return) << 0 << true << (standard | ofFileMustExist);
         QTest::newRow("refused once, then confirmed")
             << "typed by hand.txt" << int(Qt::Key_Return) << 1 << true << standard;
-        QTest::newRow("Escape cancels")
-            << "typed by hand.txt" << int(Qt::Key_Escape) << 0 << false << standard;
+        QTest::newRow("Escape cancels") << "typed by hand.txt" << int(Qt::Key_Escape) << 0 << false << standard;
     }
     void realOpenDialog() {
         QFETCH(QString, keys);
@@ -582,7 +588,8 @@ private slots:
         answer = false;
         QVERIFY(!d.Execute());
         // Each opening shows the colour last chosen.
-        QCOMPARE(openedOn, (QList<TColor>{platform::clBlack, platform::clNavy, confirm ? platform::clRed : platform::clNavy}));
+        QCOMPARE(openedOn,
+                 (QList<TColor>{platform::clBlack, platform::clNavy, confirm ? platform::clRed : platform::clNavy}));
         QCOMPARE(d.Options(), cdFullOpen | cdPreventFullOpen | cdSolidColor | cdAnyColor);
     }
 
@@ -590,7 +597,8 @@ private slots:
         QTest::addColumn<TColor>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<TColor>("expected");
-        QTest::newRow("typed colour chosen") << platform::clTeal << int(Qt::Key_Return) << platform::RGB(0x10, 0x20, 0x30);
+        QTest::newRow("typed colour chosen")
+            << platform::clTeal << int(Qt::Key_Return) << platform::RGB(0x10, 0x20, 0x30);
         QTest::newRow("Escape cancels") << platform::clTeal << int(Qt::Key_Escape) << platform::clTeal;
         QTest::newRow("opens on a system colour as it looks")
             << platform::clBtnFace << int(Qt::Key_Escape) << platform::clBtnFace;

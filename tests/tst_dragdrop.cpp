@@ -12,7 +12,6 @@
 
 namespace {
 
-
 const char* const PageNames[] = {"SHOW", "INCLUDE", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5"};
 const QStringList ABCDE = {"A", "B", "C", "D", "E"};
 constexpr int BelowTheLast = -1;
@@ -44,8 +43,8 @@ struct Board : BoardFixture {
         QTest::mouseMove(win, InWindow(vp, from + QPoint(step, step / 2)));
         QTest::mouseMove(win, InWindow(vp, to + QPoint(1, 0)));
         QTest::mouseMove(win, InWindow(vp, to));
-        const bool accepted = QApplication::overrideCursor() &&
-                              QApplication::overrideCursor()->shape() == Qt::DragMoveCursor;
+        const bool accepted =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::DragMoveCursor;
         QTest::mouseRelease(win, Qt::LeftButton, {}, InWindow(vp, to));
         return accepted;
     }
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(list->ItemIndex(), 3);
         QVERIFY(b.drag(list, b.at(list, 1), b.at(list, 0)));
         QCOMPARE(list->Items(), QStringList({"D", "A", "B", "C", "E"}));
-        QCOMPARE(SelectedRows(list), QList<int>({2}));  // B still selected, D not
+        QCOMPARE(SelectedRows(list), QList<int>({2})); // B still selected, D not
     }
 
     // A press and release on one of several selected items without moving

@@ -32,7 +32,7 @@ private slots:
             e.setCursorPosition(3);
         }
         QCOMPARE(e.Text(), QStringLiteral("AXÉB"));
-        QCOMPARE(e.cursorPosition(), 3);  // the caret did not move on conversion
+        QCOMPARE(e.cursorPosition(), 3); // the caret did not move on conversion
     }
 
     void lengthLimitIsForTypingOnly() {

@@ -10,12 +10,18 @@ private slots:
     void defaultHandlerText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a stop") << "Cannot open file Tenth.kld" << "Cannot open file Tenth.kld.";
-        QTest::newRow("closing bracket gets none") << "List index out of bounds (12)" << "List index out of bounds (12)";
-        QTest::newRow("quote gets none") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-        QTest::newRow("digit gets a stop") << "Error 5" << "Error 5.";
-        QTest::newRow("stop itself gets none") << "Done." << "Done.";
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("letter gets a stop") << "Cannot open file Tenth.kld"
+                                            << "Cannot open file Tenth.kld.";
+        QTest::newRow("closing bracket gets none") << "List index out of bounds (12)"
+                                                   << "List index out of bounds (12)";
+        QTest::newRow("quote gets none") << "'x' is not a valid integer value"
+                                         << "'x' is not a valid integer value.";
+        QTest::newRow("digit gets a stop") << "Error 5"
+                                           << "Error 5.";
+        QTest::newRow("stop itself gets none") << "Done."
+                                               << "Done.";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
     }
     void defaultHandlerText() {
         QFETCH(QString, message);

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // Types text into the window's focus widget, one key per character.
 void Type(QWidget* window, const QString& text) {
     for (QChar c : text) {
@@ -49,7 +48,7 @@ struct Board : BoardFixture {
         writeFiles(lists, settings);
         if (!open())
             return false;
-        w->Timer1->stop();  // the clock shows what a test puts there
+        w->Timer1->stop(); // the clock shows what a test puts there
         return true;
     }
     void page(int p) {
@@ -110,7 +109,9 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::newRow("typed") << "typed" << QString::fromUtf8("xy é") << QString::fromUtf8("ABXY ÉCD") << 6;
         QTest::newRow("pasted") << "pasted" << QString::fromUtf8("xy é") << QString::fromUtf8("ABXY ÉCD") << 6;
-        QTest::newRow("set by a click on an item") << "routed" << "buy milk" << "BUY MILK" << -1;
+        QTest::newRow("set by a click on an item") << "routed"
+                                                   << "buy milk"
+                                                   << "BUY MILK" << -1;
     }
     void fieldTakesCapitals() {
         QFETCH(QString, way);
@@ -212,14 +213,13 @@ private slots:
         QTest::addColumn<int>("focus");
         const QStringList fruit = {"pear", "apple", "fig", "cherry"};
         QTest::newRow("Add goes last") << fruit << false << QList<int>{1, 2} << "Add" << QStringList{"banana"}
-                                       << Items({"pear", "apple", "fig", "cherry", "BANANA"}) << QList<int>{1, 2}
-                                       << 2;
+                                       << Items({"pear", "apple", "fig", "cherry", "BANANA"}) << QList<int>{1, 2} << 2;
         QTest::newRow("Add twice adds twice")
             << fruit << false << QList<int>{0} << "Add" << QStringList{"kiwi", "kiwi"}
             << Items({"pear", "apple", "fig", "cherry", "KIWI", "KIWI"}) << QList<int>{0} << 0;
-        QTest::newRow("Add in a sorted list") << fruit << true << QList<int>{1, 3} << "Add" << QStringList{"banana"}
-                                              << Items({"apple", "BANANA", "cherry", "fig", "pear"})
-                                              << QList<int>{2, 4} << 4;
+        QTest::newRow("Add in a sorted list")
+            << fruit << true << QList<int>{1, 3} << "Add" << QStringList{"banana"}
+            << Items({"apple", "BANANA", "cherry", "fig", "pear"}) << QList<int>{2, 4} << 4;
         QTest::newRow("Rep keeps the index in a sorted list")
             << fruit << true << QList<int>{1, 3} << "Rep" << QStringList{"aardvark"}
             << Items({"apple", "cherry", "fig", "AARDVARK"}) << QList<int>{1} << 3;
@@ -229,8 +229,8 @@ private slots:
         QTest::newRow("Rep in an untouched list replaces the first")
             << fruit << false << QList<int>{} << "Rep" << QStringList{"first"}
             << Items({"FIRST", "apple", "fig", "cherry"}) << QList<int>{} << 0;
-        QTest::newRow("Rep in an empty list") << QStringList{} << false << QList<int>{} << "Rep"
-                                              << QStringList{"lost"} << QStringList{} << QList<int>{} << -1;
+        QTest::newRow("Rep in an empty list") << QStringList{} << false << QList<int>{} << "Rep" << QStringList{"lost"}
+                                              << QStringList{} << QList<int>{} << -1;
     }
     void addAndRepPlaces() {
         QFETCH(QStringList, items);
@@ -262,11 +262,10 @@ private slots:
     // Each addition comes after one blank, in capitals, with a sound of its own.
     void appendedTexts_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("additions");  // "time:<entry>", "date:<yyyy-MM-dd>", "clock:<caption>"
+        QTest::addColumn<QStringList>("additions"); // "time:<entry>", "date:<yyyy-MM-dd>", "clock:<caption>"
         QTest::addColumn<QString>("field");
         QTest::newRow("a time into the empty field") << "" << QStringList{"time:0.15am"} << " 0.15AM";
-        QTest::newRow("a time after a trailing blank")
-            << "lunch " << QStringList{"time:12.15pm"} << "LUNCH  12.15PM";
+        QTest::newRow("a time after a trailing blank") << "lunch " << QStringList{"time:12.15pm"} << "LUNCH  12.15PM";
         QTest::newRow("text, NOON, then the calendar's date")
             << "dentist" << QStringList{"time:NOON", "date:2024-03-05"} << "DENTIST NOON MAR/05/2024";
         QTest::newRow("the clock") << "call" << QStringList{"clock:Tuesday  Mar/05/2024   10:15:00 am"}
@@ -495,7 +494,7 @@ private slots:
         QVERIFY(!b.w->new9->isVisible());
         QCOMPARE(b.t.player.played, QList<int>({1}));
         QCOMPARE(list->hasFocus(), listGetsFocus);
-        QCOMPARE(b.w->fix->Text(), QStringLiteral("TWO"));  // closing keeps the text
+        QCOMPARE(b.w->fix->Text(), QStringLiteral("TWO")); // closing keeps the text
     }
 
     void doubleClickInTheFieldClears() {
@@ -515,7 +514,7 @@ private slots:
     // The bar's hint after a mouse move over the bar: empty on the pages
     // without the editor and on a list page whose name is one of theirs.
     void bottomBarHint_data() {
-        QTest::addColumn<QString>("listName");  // the name of LIST_1
+        QTest::addColumn<QString>("listName"); // the name of LIST_1
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("hint");
         const QString editorHint = QStringLiteral("CTRL + i  for Item Editor");

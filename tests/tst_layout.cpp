@@ -44,21 +44,25 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("property");
         QTest::addColumn<int>("colour");
-        for (const char* b : {"marc", "BAK", "addto", "fixbutt", "utu", "conceal", "delbutt", "addbutt", "FOPEN",
-                              "FIXER", "BOLDER", "itemfind", "itemprint", "saving", "linesel", "searchmem",
-                              "PRINTMEM", "permit"})
+        for (const char* b :
+             {"marc", "BAK", "addto", "fixbutt", "utu", "conceal", "delbutt", "addbutt", "FOPEN", "FIXER", "BOLDER",
+              "itemfind", "itemprint", "saving", "linesel", "searchmem", "PRINTMEM", "permit"})
             QTest::newRow(b) << b << "Color" << MainColor;
         for (const char* c : {"MWpanel", "Panel1", "TSHOW", "VIPER", "N6", "n1", "n5", "N8", "K1", "ksearch"})
             QTest::newRow(c) << c << "Color" << MainColor;
-        QTest::newRow("jv") << "jv" << "GradientColor" << MainColor;
-        QTest::newRow("lm4") << "lm4" << "BrushBackColor" << MainColor;
+        QTest::newRow("jv") << "jv"
+                            << "GradientColor" << MainColor;
+        QTest::newRow("lm4") << "lm4"
+                             << "BrushBackColor" << MainColor;
         for (const char* c : {"JOTTER", "fix", "EP3", "litres", "DISPLAY8", "SPINE", "SPINE1", "MEMOLOG", "fcom",
                               "NewPanel8", "moveme", "SCROLZ", "helper", "secure"})
             QTest::newRow(c) << c << "Color" << FieldColor;
-        QTest::newRow("calendar month") << "tolvy" << "MonthBackColor" << FieldColor;
+        QTest::newRow("calendar month") << "tolvy"
+                                        << "MonthBackColor" << FieldColor;
         for (const char* c : {"CAPSHOW", "PIMP", "newans"})
             QTest::newRow(c) << c << "FontColor" << FieldColor;
-        QTest::newRow("bottom shape") << "bottshape" << "BrushColor" << BottomShapeColor;
+        QTest::newRow("bottom shape") << "bottshape"
+                                      << "BrushColor" << BottomShapeColor;
     }
     void palette() {
         QFETCH(QString, control);
@@ -123,11 +127,12 @@ private slots:
     void windowFrameIsCentred() {
         const QRect screen = w_->screen()->availableGeometry();
         const QRect frame = w_->frameGeometry();
-        QVERIFY(frame.height() > w_->height());  // the frame is known
+        QVERIFY(frame.height() > w_->height()); // the frame is known
         QVERIFY(frame.height() <= screen.height());
-        QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 1,
-                 qPrintable(QStringLiteral("frame centre %1, screen centre %2")
-                                .arg(frame.center().y()).arg(screen.center().y())));
+        QVERIFY2(
+            qAbs(frame.center().y() - screen.center().y()) <= 1,
+            qPrintable(
+                QStringLiteral("frame centre %1, screen centre %2").arg(frame.center().y()).arg(screen.center().y())));
         if (frame.width() <= screen.width())
             QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
     }
@@ -176,7 +181,7 @@ private slots:
         auto* c = w_->findChild<QWidget*>(control);
         QVERIFY(c);
         QTEST(!c->isHidden(), "visible");
-        QTEST(!c->testAttribute(Qt::WA_ForceDisabled), "enabled");  // its own state, not the cover's
+        QTEST(!c->testAttribute(Qt::WA_ForceDisabled), "enabled"); // its own state, not the cover's
     }
 
     void tabsAreOwnerDrawnAsWideAsTheirCaptions() {
@@ -202,12 +207,14 @@ private slots:
 
     void menus_data() {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("entries");  // name=caption
+        QTest::addColumn<QStringList>("entries"); // name=caption
         const QString d = "Delete Selected Item(s)", a = "Delete All Items", s = "Sort Items";
         QTest::newRow("pop1") << "pop1" << QStringList{"DeleteSelection1=" + d, "DeleteAllItems1=" + a};
         QTest::newRow("POP2") << "POP2" << QStringList{"Delete1=" + d, "DeleteAll1=" + a, "SortItems4=" + s};
-        QTest::newRow("POP3LB1") << "POP3LB1" << QStringList{"SELECTION1=" + d, "DeleteAllItems2=" + a, "SortItems3=" + s};
-        QTest::newRow("pop7lb5") << "pop7lb5" << QStringList{"DeleteSelection5=" + d, "DeleteAllItems6=" + a, "SortItems7=" + s};
+        QTest::newRow("POP3LB1") << "POP3LB1"
+                                 << QStringList{"SELECTION1=" + d, "DeleteAllItems2=" + a, "SortItems3=" + s};
+        QTest::newRow("pop7lb5") << "pop7lb5"
+                                 << QStringList{"DeleteSelection5=" + d, "DeleteAllItems6=" + a, "SortItems7=" + s};
         QTest::newRow("PopSEARCH") << "PopSEARCH"
                                    << QStringList{"CopySelection1=Copy Selection", "SortItems1=" + s, "Editor1=Editor"};
         QTest::newRow("POPFILES") << "POPFILES" << QStringList{"DeleteSelection6=" + d, "DeleteAllItems7=" + a};

@@ -36,7 +36,7 @@ private slots:
         ScopedWorkFolder folder;
         WriteValidDataSet(folder.path());
         WriteBytes(folder.file("FIRST.KLD"), "PAY THE GAS BILL\r\n\r\nKEYS IN THE DRAWER\r\n");
-        WriteBytes(folder.file("SECOND.KLD"), "one\ntwo\rthree");  // lone line ends, no final end
+        WriteBytes(folder.file("SECOND.KLD"), "one\ntwo\rthree"); // lone line ends, no final end
         WriteBytes(folder.file("FIFTH.KLD"), "caf\xe9 \x80 \x81\r\n");
         WriteBytes(folder.file("EIGHTH.KLD"), "JAN/05/2024  3:07:09 PM  X\r\ntyped by hand");
         WriteBytes(folder.file("NINTH.KLD"), "/home/me/notes.txt Jan/05/2024 15:07:09\r\n");
@@ -66,23 +66,24 @@ private slots:
         QTest::addColumn<bool>("nowthen");
         QTest::addColumn<QStringList>("marquee");
         QTest::addColumn<QString>("written13");
-        QTest::newRow("both yes") << "yes" << "yes" << true << true << QStringList{"HINT", "", "REMINDER"} << "yes";
-        QTest::newRow("hint only") << "yes" << "MARQUEE" << true << false << QStringList{"HINT", "", "MARQUEE"}
-                                   << "MARQUEE";
-        QTest::newRow("capital Yes") << "Yes" << "yes" << false << false << QStringList{"CORKWISE", "", ""}
-                                     << "MARQUEE";
-        QTest::newRow("trailing blank") << "yes " << "yes" << false << false << QStringList{"CORKWISE", "", ""}
-                                        << "MARQUEE";
-        QTest::newRow("empty, then yes") << "" << "yes" << false << false << QStringList{"CORKWISE", "", ""}
-                                         << "MARQUEE";
+        QTest::newRow("both yes") << "yes"
+                                  << "yes" << true << true << QStringList{"HINT", "", "REMINDER"} << "yes";
+        QTest::newRow("hint only") << "yes"
+                                   << "MARQUEE" << true << false << QStringList{"HINT", "", "MARQUEE"} << "MARQUEE";
+        QTest::newRow("capital Yes") << "Yes"
+                                     << "yes" << false << false << QStringList{"CORKWISE", "", ""} << "MARQUEE";
+        QTest::newRow("trailing blank") << "yes "
+                                        << "yes" << false << false << QStringList{"CORKWISE", "", ""} << "MARQUEE";
+        QTest::newRow("empty, then yes") << ""
+                                         << "yes" << false << false << QStringList{"CORKWISE", "", ""} << "MARQUEE";
     }
     void marqueeFlags() {
         QFETCH(QString, line12);
         QFETCH(QString, line13);
         ScopedWorkFolder folder;
         WriteValidDataSet(folder.path());
-        QStringList lines = {"22", "22", "REMINDER", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5",
-                             "Georgia", "-2147483643", "-2147483640", "HINT", line12, line13};
+        QStringList lines = {"22",     "22",      "REMINDER",    "LIST_1",      "LIST_2", "LIST_3", "LIST_4",
+                             "LIST_5", "Georgia", "-2147483643", "-2147483640", "HINT",   line12,   line13};
         WriteBytes(folder.file("REC.CON"), (lines.join("\r\n") + "\r\n").toLatin1());
 
         WindowUnderTest t;
@@ -101,14 +102,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("size 5 becomes 8") << 0 << "5" << "SPINE" << QVariant(8);
-        QTest::newRow("size 40 becomes 22") << 0 << "40" << "SPINE" << QVariant(22);
-        QTest::newRow("log size") << 1 << "12" << "SPINE1" << QVariant(12);
-        QTest::newRow("list name") << 5 << "BILLS" << "search3" << QVariant("BILLS");
-        QTest::newRow("list name on box") << 5 << "BILLS" << "List3check" << QVariant("BILLS");
-        QTest::newRow("back colour red") << 9 << "255" << "LB4" << QVariant(255);
-        QTest::newRow("font name shown in capitals") << 8 << "DejaVu Sans" << "FNOM" << QVariant("DEJAVU SANS");
-        QTest::newRow("empty font name keeps the design") << 8 << "" << "FNOM" << QVariant("GEORGIA");
+        QTest::newRow("size 5 becomes 8") << 0 << "5"
+                                          << "SPINE" << QVariant(8);
+        QTest::newRow("size 40 becomes 22") << 0 << "40"
+                                            << "SPINE" << QVariant(22);
+        QTest::newRow("log size") << 1 << "12"
+                                  << "SPINE1" << QVariant(12);
+        QTest::newRow("list name") << 5 << "BILLS"
+                                   << "search3" << QVariant("BILLS");
+        QTest::newRow("list name on box") << 5 << "BILLS"
+                                          << "List3check" << QVariant("BILLS");
+        QTest::newRow("back colour red") << 9 << "255"
+                                         << "LB4" << QVariant(255);
+        QTest::newRow("font name shown in capitals") << 8 << "DejaVu Sans"
+                                                     << "FNOM" << QVariant("DEJAVU SANS");
+        QTest::newRow("empty font name keeps the design") << 8 << ""
+                                                          << "FNOM" << QVariant("GEORGIA");
     }
     void settingsIntoControls() {
         QFETCH(int, line);
@@ -142,8 +151,8 @@ private slots:
         WriteValidDataSet(folder.path());
         const QString name = "A LIST NAME OF TWENTY-SIX";
         const QString hint = "A HINT LONGER THAN FIFTEEN";
-        WriteBytes(folder.file("REC.CON"), SettingsBytes({name}, 3).replace("-2147483640\r\n\r\n",
-                                                                           ("-2147483640\r\n" + hint + "\r\n").toLatin1()));
+        WriteBytes(folder.file("REC.CON"), SettingsBytes({name}, 3).replace(
+                                               "-2147483640\r\n\r\n", ("-2147483640\r\n" + hint + "\r\n").toLatin1()));
         WindowUnderTest t;
         TMWform* w = t.start();
         QCOMPARE(w->EP1->Text(), name);
@@ -157,7 +166,7 @@ private slots:
 
     void failuresAreReportedAndStartUpGoesOn_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("bytes");  // empty: the file is missing
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is missing
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("missing mark list") << "VIPS.TXT" << QByteArray() << QStringList{"Cannot open file VIPS.TXT."};
         QTest::newRow("missing log") << "EIGHTH.KLD" << QByteArray() << QStringList{"Cannot open file EIGHTH.KLD."};
@@ -165,13 +174,16 @@ private slots:
                                   << QStringList{"'abc' is not a valid integer value."};
         QTest::newRow("bad colour") << "REC.CON" << SettingsBytes({"blue"}, 9)
                                     << QStringList{"'blue' is not a valid integer value."};
-        QTest::newRow("twelve lines") << "REC.CON" << QByteArray("22\r\n22\r\n\r\nA\r\nB\r\nC\r\nD\r\nE\r\nGeorgia\r\n0\r\n0\r\n\r\n")
+        QTest::newRow("twelve lines") << "REC.CON"
+                                      << QByteArray(
+                                             "22\r\n22\r\n\r\nA\r\nB\r\nC\r\nD\r\nE\r\nGeorgia\r\n0\r\n0\r\n\r\n")
                                       << QStringList{"List index out of bounds (12)", "List index out of bounds (12)"};
-        QTest::newRow("thirteen lines, hint on") << "REC.CON"
-            << QByteArray("22\r\n22\r\n\r\nA\r\nB\r\nC\r\nD\r\nE\r\nGeorgia\r\n0\r\n0\r\n\r\nyes\r\n")
+        QTest::newRow("thirteen lines, hint on")
+            << "REC.CON" << QByteArray("22\r\n22\r\n\r\nA\r\nB\r\nC\r\nD\r\nE\r\nGeorgia\r\n0\r\n0\r\n\r\nyes\r\n")
             << QStringList{"List index out of bounds (13)"};
-        QTest::newRow("thirteen lines, hint off") << "REC.CON"
-            << QByteArray("22\r\n22\r\n\r\nA\r\nB\r\nC\r\nD\r\nE\r\nGeorgia\r\n0\r\n0\r\n\r\n\r\n") << QStringList{};
+        QTest::newRow("thirteen lines, hint off")
+            << "REC.CON" << QByteArray("22\r\n22\r\n\r\nA\r\nB\r\nC\r\nD\r\nE\r\nGeorgia\r\n0\r\n0\r\n\r\n\r\n")
+            << QStringList{};
     }
     void failuresAreReportedAndStartUpGoesOn() {
         QFETCH(QString, file);
@@ -202,7 +214,7 @@ private slots:
         ScopedWorkFolder folder;
         WriteValidDataSet(folder.path());
         QFile::remove(folder.file("THIRD.KLD"));
-        QVERIFY(QDir(folder.path()).mkdir("THIRD.KLD"));  // exists, cannot be read as a file
+        QVERIFY(QDir(folder.path()).mkdir("THIRD.KLD")); // exists, cannot be read as a file
         WindowUnderTest t;
         t.start();
         QCOMPARE(t.errors, QStringList{"Cannot open file THIRD.KLD."});
@@ -303,8 +315,8 @@ private slots:
         connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
         watchdog.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
-        w->Destroy();  // what the program does once its event loop has ended
-        platform::ClearStopRequest();  // the tests after this one go on
+        w->Destroy();                 // what the program does once its event loop has ended
+        platform::ClearStopRequest(); // the tests after this one go on
         QCOMPARE(ReadBytes(folder.file("SECOND.KLD")), QByteArray("WRITTEN ON STOP\r\n"));
     }
 

@@ -2,9 +2,9 @@
 // automatic drag that reorders items, driven with real mouse and key events.
 #include "TestMain.h"
 
-#include "platform/standard/TListBox.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Errors.h"
+#include "platform/standard/TListBox.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -64,8 +64,7 @@ struct ShownList {
     // The drop handler of the window: move the focus item to the item under
     // the drop point.
     void acceptDrops(bool accept = true) {
-        QObject::connect(list, &TListBox::OnDragOver,
-                         [accept](QObject*, int, int, int, bool& a) { a = accept; });
+        QObject::connect(list, &TListBox::OnDragOver, [accept](QObject*, int, int, int, bool& a) { a = accept; });
         QObject::connect(list, &TListBox::OnDragDrop, [l = list](QObject*, int x, int y) {
             if (l->Count() > 0)
                 l->Move(l->ItemIndex(), l->ItemAtPos(QPoint(x, y), true));
@@ -127,7 +126,7 @@ void TestListBox::focusItemIsApartFromSelection() {
 
     ShownList s(5, false);
     TListBox& l = *s.list;
-    QCOMPARE(l.ItemIndex(), 0);  // never touched: focus on the first item, nothing selected
+    QCOMPARE(l.ItemIndex(), 0); // never touched: focus on the first item, nothing selected
     QCOMPARE(l.SelCount(), 0);
 
     l.SetSelected(0, true);
@@ -136,7 +135,7 @@ void TestListBox::focusItemIsApartFromSelection() {
     QCOMPARE(l.ItemIndex(), 2);
     QCOMPARE(SelectedRows(l), (QList<int>{0, 4}));
 
-    l.SetItemIndex(7);  // outside: nothing moves
+    l.SetItemIndex(7); // outside: nothing moves
     l.SetItemIndex(-1);
     QCOMPARE(l.ItemIndex(), 2);
 
@@ -154,7 +153,7 @@ void TestListBox::assigningAnItemKeepsPlaceAndFocus() {
     for (int i = 0; i < 3; ++i)
         l.SetSelected(i, true);
 
-    l.SetItem(1, "ZZZ");  // kept in place even in a sorted list
+    l.SetItem(1, "ZZZ"); // kept in place even in a sorted list
     QCOMPARE(l.Items(), (QStringList{"A", "ZZZ", "C"}));
     QCOMPARE(SelectedRows(l), (QList<int>{0, 2}));
     QCOMPARE(l.ItemIndex(), 1);
@@ -217,7 +216,7 @@ void TestListBox::readingOutsideRaises() {
     QCOMPARE(ErrorOf([&] { l.Item(index); }), expected);
     QCOMPARE(ErrorOf([&] { l.Selected(index); }), expected);
 
-    l.Delete(index);  // deleting outside does nothing
+    l.Delete(index); // deleting outside does nothing
     QCOMPARE(l.Items(), Letters(5));
 }
 
@@ -228,16 +227,16 @@ void TestListBox::deletingKeepsTheFocusIndex() {
     l.SetSelected(3, true);
     l.SetItemIndex(2);
 
-    l.Delete(2);  // the focus item itself: the focus stays at its index
+    l.Delete(2); // the focus item itself: the focus stays at its index
     QCOMPARE(l.Items(), (QStringList{"A", "B", "D", "E"}));
     QCOMPARE(l.ItemIndex(), 2);
     QCOMPARE(SelectedRows(l), (QList<int>{1, 2}));
 
-    l.Delete(0);  // before it: the focus follows its item
+    l.Delete(0); // before it: the focus follows its item
     QCOMPARE(l.Item(l.ItemIndex()), QStringLiteral("D"));
 
     l.SetItemIndex(l.Count() - 1);
-    l.Delete(l.Count() - 1);  // the last one: the focus goes to the new last
+    l.Delete(l.Count() - 1); // the last one: the focus goes to the new last
     QCOMPARE(l.ItemIndex(), l.Count() - 1);
     QVERIFY(l.SelCount() == 2);
 }
@@ -250,8 +249,8 @@ void TestListBox::sortedAdd_data() {
     const QStringList base{"apple", "Banana", "cherry"};
     QTest::newRow("first") << "aardvark" << 0 << QStringList{"aardvark", "apple", "Banana", "cherry"};
     QTest::newRow("case ignored, between") << "b" << 1 << QStringList{"apple", "b", "Banana", "cherry"};
-    QTest::newRow("capitals between small letters") << "BLUEBERRY" << 2
-                                                      << QStringList{"apple", "Banana", "BLUEBERRY", "cherry"};
+    QTest::newRow("capitals between small letters")
+        << "BLUEBERRY" << 2 << QStringList{"apple", "Banana", "BLUEBERRY", "cherry"};
     QTest::newRow("last") << "Zebra" << 3 << QStringList{"apple", "Banana", "cherry", "Zebra"};
     QTest::newRow("equal but for case") << "CHERRY" << 3 << QStringList{"apple", "Banana", "cherry", "CHERRY"};
 }
@@ -268,7 +267,7 @@ void TestListBox::sortedAdd() {
     QCOMPARE(l.Add(text), index);
     QCOMPARE(l.Items(), expected);
 
-    l.Insert(0, "zzz");  // insert keeps its index also in a sorted list
+    l.Insert(0, "zzz"); // insert keeps its index also in a sorted list
     QCOMPARE(l.Item(0), QStringLiteral("zzz"));
 
     TListBox unsorted;
@@ -313,7 +312,7 @@ void TestListBox::itemsReplaceTheList() {
     QCOMPARE(l.ItemIndex(), 0);
 
     l.SetSorted(true);
-    l.SetItems({"c", "a", "b"});  // a sorted list sorts what it is given
+    l.SetItems({"c", "a", "b"}); // a sorted list sorts what it is given
     QCOMPARE(l.Items(), (QStringList{"a", "b", "c"}));
 }
 
@@ -322,8 +321,8 @@ void TestListBox::itemsReplaceTheList() {
 // strings would hold it once held to the code page.
 void TestListBox::editsKeepEveryText_data() {
     QTest::addColumn<QStringList>("start");
-    QTest::addColumn<QString>("given");  // used by every edit below
-    const QString codePage = QStringLiteral("CAF\u00C9 20\u20AC \u2122\u0081");  // one byte each in Windows-1252
+    QTest::addColumn<QString>("given");                                         // used by every edit below
+    const QString codePage = QStringLiteral("CAF\u00C9 20\u20AC \u2122\u0081"); // one byte each in Windows-1252
     const QString beyond = QStringLiteral("\u03A9 20\u20AC");                   // omega has none: '?'
     QTest::newRow("one byte a character") << QStringList{"A", "BB", "", "DDDD"} << codePage;
     QTest::newRow("a character beyond comes in") << QStringList{"A", codePage, "", "DDDD"} << beyond;
@@ -335,7 +334,7 @@ void TestListBox::editsKeepEveryText_data() {
 void TestListBox::editsKeepEveryText() {
     QFETCH(QStringList, start);
     QFETCH(QString, given);
-    const QString text = platform::FitCodePage(given);  // what the list holds of it
+    const QString text = platform::FitCodePage(given); // what the list holds of it
     TListBox l;
     l.SetItems(start);
     QStringList expected;
@@ -381,16 +380,16 @@ void TestListBox::topIndexAndItemAtPos() {
 
     l.SetTopIndex(10);
     QCOMPARE(l.TopIndex(), 10);
-    l.SetTopIndex(-1);  // nothing
+    l.SetTopIndex(-1); // nothing
     QCOMPARE(l.TopIndex(), 10);
-    l.SetTopIndex(1000);  // as far as it goes: the last item at the bottom
+    l.SetTopIndex(1000); // as far as it goes: the last item at the bottom
     QCOMPARE(l.TopIndex(), 40 - visible);
     QCOMPARE(l.ItemAtPos(QPoint(5, 1), true), 40 - visible);
 
-    l.SetItemIndex(0);  // scrolled into view
+    l.SetItemIndex(0); // scrolled into view
     QCOMPARE(l.TopIndex(), 0);
     QCOMPARE(l.ItemAtPos(s.at(2), true), 2);
-    QCOMPARE(l.ItemAtPos(QPoint(l.viewport()->width() - 2, s.at(2).y()), true), 2);  // the whole row
+    QCOMPARE(l.ItemAtPos(QPoint(l.viewport()->width() - 2, s.at(2).y()), true), 2); // the whole row
     QCOMPARE(l.ItemAtPos(QPoint(5, -3), true), -1);
 
     ShownList few(3, false, 100);
@@ -444,12 +443,12 @@ void TestListBox::userInputClicks() {
 
     ShownList s(5, false);
     QSignalSpy spy(s.list, &TListBox::OnClick);
-    const QMap<QString, Qt::Key> keys{{"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},
-                                      {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    const QMap<QString, Qt::Key> keys{
+        {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
     for (const QString& step : script.split(',')) {
         const QStringList w = step.simplified().split(' ');
         if (w[0].endsWith("key")) {
-            const Qt::KeyboardModifiers mods = w[0] == "shiftkey" ? Qt::ShiftModifier
+            const Qt::KeyboardModifiers mods = w[0] == "shiftkey"  ? Qt::ShiftModifier
                                                : w[0] == "ctrlkey" ? Qt::ControlModifier
                                                                    : Qt::NoModifier;
             QTest::keyClick(s.list, keys.value(w[1]), mods);
@@ -489,7 +488,7 @@ void TestListBox::singleSelection() {
     ShownList s(5, false);
     TListBox& l = *s.list;
     l.SetMultiSelect(false);
-    QCOMPARE(l.ItemIndex(), -1);  // nothing selected
+    QCOMPARE(l.ItemIndex(), -1); // nothing selected
     QSignalSpy clicks(&l, &TListBox::OnClick);
 
     s.click(1);
@@ -504,7 +503,7 @@ void TestListBox::singleSelection() {
     QCOMPARE(SelectedRows(l), QList<int>{4});
     l.SetItems({"e", "d", "c", "b", "a"});
     l.SetItemIndex(1);
-    l.SetSorted(true);  // the selected index keeps its number
+    l.SetSorted(true); // the selected index keeps its number
     QCOMPARE(l.Items(), (QStringList{"a", "b", "c", "d", "e"}));
     QCOMPARE(l.ItemIndex(), 1);
     QCOMPARE(SelectedRows(l), QList<int>{1});
@@ -520,9 +519,9 @@ void TestListBox::keyDownComesFirstAndKeyStillActs() {
     TListBox& l = *s.list;
     QList<QPair<int, Qt::KeyboardModifiers>> seen;
     connect(&l, &TListBox::OnKeyDown, [&](int& key, Qt::KeyboardModifiers shift) {
-        if (key < 16 || key > 18)  // Shift, Ctrl and Alt come down as keys of their own
+        if (key < 16 || key > 18) // Shift, Ctrl and Alt come down as keys of their own
             seen.append({key, shift});
-        if (key == 46)  // the window's Delete: remove the selected items
+        if (key == 46) // the window's Delete: remove the selected items
             for (int i = l.Count() - 1; i >= 0; --i)
                 if (l.Selected(i))
                     l.Delete(i);
@@ -536,7 +535,7 @@ void TestListBox::keyDownComesFirstAndKeyStillActs() {
 
     QTest::keyClick(&l, Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(&l, Qt::Key_Home);
-    QTest::keyClick(&l, Qt::Key_Down);  // still moves the list after the handler saw it
+    QTest::keyClick(&l, Qt::Key_Down); // still moves the list after the handler saw it
     QCOMPARE(l.ItemIndex(), 1);
     QCOMPARE(SelectedRows(l), QList<int>{1});
     QCOMPARE(clicks.count(), 4);
@@ -578,7 +577,7 @@ void TestListBox::rightClickKeepsSelection() {
 
 void TestListBox::drag_data() {
     QTest::addColumn<int>("pressed");
-    QTest::addColumn<int>("dropRow");  // -1: below the last item
+    QTest::addColumn<int>("dropRow"); // -1: below the last item
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("B onto D") << 1 << 3 << QStringList{"A", "C", "D", "B", "E"};
@@ -603,12 +602,12 @@ void TestListBox::drag() {
     });
 
     const QPoint drop = dropRow < 0 ? s.belowLast() : s.at(dropRow);
-    const QPoint away = s.at(pressed == 4 ? 0 : 4);  // leaves the pressed item first
+    const QPoint away = s.at(pressed == 4 ? 0 : 4); // leaves the pressed item first
     s.drag(s.at(pressed), {away, drop});
 
     QCOMPARE(drops.count(), 1);
     QCOMPARE(s.list->Items(), expected);
-    QCOMPARE(clicks.count(), 1);  // the press that selected the item; the drop adds none
+    QCOMPARE(clicks.count(), 1); // the press that selected the item; the drop adds none
     QVERIFY(!s.list->Dragging());
     QVERIFY(!states.isEmpty());
     QCOMPARE(states.first(), int(TListBox::DragEnter));
@@ -625,9 +624,9 @@ void TestListBox::pressOnASelectedItemDragsTheFocusItem() {
     QCOMPARE(s.list->ItemIndex(), 3);
     QSignalSpy clicks(s.list, &TListBox::OnClick);
 
-    s.drag(s.at(1), {s.at(2), s.at(4)});  // press on B, the focus item D moves
+    s.drag(s.at(1), {s.at(2), s.at(4)}); // press on B, the focus item D moves
     QCOMPARE(s.list->Items(), (QStringList{"A", "B", "C", "E", "D"}));
-    QCOMPARE(SelectedRows(*s.list), QList<int>{1});  // D arrives unselected, B keeps its mark
+    QCOMPARE(SelectedRows(*s.list), QList<int>{1}); // D arrives unselected, B keeps its mark
     QCOMPARE(clicks.count(), 0);
 
     // Ctrl on a selected item arms a drag as well.
@@ -646,13 +645,13 @@ void TestListBox::pressAndReleaseIsOnePlainClick() {
     QSignalSpy clicks(s.list, &TListBox::OnClick);
     QSignalSpy drops(s.list, &TListBox::OnDragDrop);
 
-    s.click(2);  // on one of several selected items, without moving
+    s.click(2); // on one of several selected items, without moving
     QCOMPARE(SelectedRows(*s.list), QList<int>{2});
     QCOMPARE(s.list->ItemIndex(), 2);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(drops.count(), 0);
 
-    s.click(2);  // again on the one selected item: still a click
+    s.click(2); // again on the one selected item: still a click
     QCOMPARE(clicks.count(), 2);
 
     // A move shorter than the drag threshold is no drag either.
@@ -692,7 +691,7 @@ void TestListBox::dragNotDroppedBecomesAPlainClick_data() {
 void TestListBox::dragNotDroppedBecomesAPlainClick() {
     QFETCH(bool, escape);
     ShownList s(5);
-    s.acceptDrops(escape);  // with Escape the list would accept, but nothing is dropped
+    s.acceptDrops(escape); // with Escape the list would accept, but nothing is dropped
     for (int row : {1, 2})
         s.list->SetSelected(row, true);
     s.list->SetItemIndex(1);
@@ -720,7 +719,7 @@ void TestListBox::dragNotDroppedBecomesAPlainClick() {
 // A list out of sight keeps the scrolling it is asked for and shows it once
 // it is shown, without laying out its rows meanwhile.
 void TestListBox::hiddenListScrollsWhenShown_data() {
-    QTest::addColumn<QString>("request");  // "top N" or "item N"
+    QTest::addColumn<QString>("request"); // "top N" or "item N"
     QTest::addColumn<int>("inView");
     QTest::newRow("top at the end") << "top 299" << 299;
     QTest::newRow("top in the middle") << "top 150" << 150;
@@ -750,7 +749,7 @@ void TestListBox::hiddenListScrollsWhenShown() {
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const QRect r = list.ItemRect(inView);
     QVERIFY(r.top() >= 0 && r.bottom() < list.viewport()->height());
-    QVERIFY(qAbs(list.TopIndex() - estimate) <= 1);  // what it said while hidden
+    QVERIFY(qAbs(list.TopIndex() - estimate) <= 1); // what it said while hidden
 }
 
 CORKWISE_TEST_MAIN(TestListBox)

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const char* const PageNames[] = {"SHOW", "INCLUDE", "LIST_1", "LIST_2", "LIST_3", "LIST_4", "LIST_5"};
 
 struct Board : BoardFixture {
@@ -124,7 +123,7 @@ private slots:
         auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(open);
         QCOMPARE(open->objectName(), menu);
-        QCOMPARE(SelectedRows(list), QList<int>({1}));  // the right button selects nothing
+        QCOMPARE(SelectedRows(list), QList<int>({1})); // the right button selects nothing
         const QStringList captions = {"Delete Selected Item(s)", "Delete All Items", "Sort Items"};
         const QList<QAction*> actions = open->actions();
         QCOMPARE(actions.size(), entries.size());
@@ -179,7 +178,7 @@ private slots:
         QFETCH(bool, cleared);
         Board b;
         QVERIFY(b.start(QList<QStringList>(7, items)));
-        platform::SetMessageDlgAnswerer({});  // the real box
+        platform::SetMessageDlgAnswerer({}); // the real box
         b.page(page);
         TListBox* list = b.w->ListForPage(page);
 
@@ -244,17 +243,17 @@ private slots:
     void ctrlI_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("mods");
-        QTest::addColumn<int>("row");  // the clicked item, the status label's text
+        QTest::addColumn<int>("row"); // the clicked item, the status label's text
         QTest::addColumn<int>("presses");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("field");
         const int ctrl = int(Qt::ControlModifier);
         QTest::newRow("SHOW, Ctrl+I") << 0 << ctrl << 1 << 1 << true << "BEE";
         QTest::newRow("INCLUDE, Ctrl+I") << 1 << ctrl << 2 << 1 << true << "SEA";
-        QTest::newRow("LIST_1, Ctrl+Shift+I") << 2 << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 1
-                                              << false << "OTHER";
-        QTest::newRow("LIST_2, Ctrl+Alt+I") << 3 << int(Qt::ControlModifier | Qt::AltModifier) << 1 << 1 << false
-                                            << "OTHER";
+        QTest::newRow("LIST_1, Ctrl+Shift+I")
+            << 2 << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 1 << false << "OTHER";
+        QTest::newRow("LIST_2, Ctrl+Alt+I")
+            << 3 << int(Qt::ControlModifier | Qt::AltModifier) << 1 << 1 << false << "OTHER";
         QTest::newRow("LIST_3, I alone") << 4 << int(Qt::NoModifier) << 1 << 1 << false << "OTHER";
         QTest::newRow("LIST_4, empty status label") << 5 << ctrl << 3 << 1 << true << "";
         QTest::newRow("LIST_5, held: each repeat again") << 6 << ctrl << 0 << 3 << true << "A";
@@ -300,7 +299,7 @@ private slots:
         b.clickRows(b.w->LB1, {1});
         b.key(Qt::Key(key));
         QCOMPARE(b.w->LB1->ItemIndex(), focus);
-        QCOMPARE(b.w->STAT->Caption(), ABCD[focus]);  // and the move is a click
+        QCOMPARE(b.w->STAT->Caption(), ABCD[focus]); // and the move is a click
         QVERIFY(b.w->LB1->hasFocus());
     }
 
@@ -326,7 +325,7 @@ private slots:
         QVERIFY(SelectedRows(list).isEmpty());
         QCOMPARE(list->ItemIndex(), 3);
         QVERIFY(b.t.player.played.isEmpty());
-        QCOMPARE(b.w->STAT->Caption(), status);  // sorting routes nothing
+        QCOMPARE(b.w->STAT->Caption(), status); // sorting routes nothing
         QVERIFY(list->Sorted());
         QVERIFY(!b.w->Listshow->Sorted());
     }

@@ -38,12 +38,18 @@ private slots:
     void appendToLog_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("appended");
-        QTest::newRow("empty log") << "" << "NEW\r\n";
-        QTest::newRow("ends with CR LF") << "OLD\r\n" << "OLD\r\nNEW\r\n";
-        QTest::newRow("typed without final line break") << "OLD" << "OLD\r\nNEW";
-        QTest::newRow("ends with an empty line") << "OLD\r\n\r\n" << "OLD\r\n\r\nNEW\r\n";
-        QTest::newRow("ends with a lone CR") << "OLD\r" << "OLD\r\r\nNEW";
-        QTest::newRow("ends with a lone LF") << "OLD\n" << "OLD\n\r\nNEW";
+        QTest::newRow("empty log") << ""
+                                   << "NEW\r\n";
+        QTest::newRow("ends with CR LF") << "OLD\r\n"
+                                         << "OLD\r\nNEW\r\n";
+        QTest::newRow("typed without final line break") << "OLD"
+                                                        << "OLD\r\nNEW";
+        QTest::newRow("ends with an empty line") << "OLD\r\n\r\n"
+                                                 << "OLD\r\n\r\nNEW\r\n";
+        QTest::newRow("ends with a lone CR") << "OLD\r"
+                                             << "OLD\r\r\nNEW";
+        QTest::newRow("ends with a lone LF") << "OLD\n"
+                                             << "OLD\n\r\nNEW";
     }
     void appendToLog() {
         QFETCH(QString, text);
@@ -67,11 +73,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("en_US, date not in capitals")
-            << "en_US" << "/home/ann/Notes/todo.txt" << "/home/ann/Notes/todo.txt Jan/05/2024 3:07:09 PM";
-        QTest::newRow("en_GB, 21 characters after the path")
-            << "en_GB" << "C:\\Lists\\shop.TXT" << "C:\\Lists\\shop.TXT Jan/05/2024 15:07:09";
-        QTest::newRow("path with blanks kept") << "de_DE" << "/home/ann/my list.txt"
+        QTest::newRow("en_US, date not in capitals") << "en_US"
+                                                     << "/home/ann/Notes/todo.txt"
+                                                     << "/home/ann/Notes/todo.txt Jan/05/2024 3:07:09 PM";
+        QTest::newRow("en_GB, 21 characters after the path") << "en_GB"
+                                                             << "C:\\Lists\\shop.TXT"
+                                                             << "C:\\Lists\\shop.TXT Jan/05/2024 15:07:09";
+        QTest::newRow("path with blanks kept") << "de_DE"
+                                               << "/home/ann/my list.txt"
                                                << "/home/ann/my list.txt Jan.05.2024 15:07:09";
     }
     void recentFileEntry() {

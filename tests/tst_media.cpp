@@ -1,9 +1,9 @@
 #include "TestMain.h"
+#include "platform/core/CreditsCodes.h"
 #include "platform/services/Fonts.h"
 #include "platform/services/JpegImage.h"
 #include "platform/services/Sound.h"
 #include "platform/standard/TImage.h"
-#include "platform/core/CreditsCodes.h"
 
 #include <QFile>
 
@@ -36,7 +36,7 @@ QStringList ResourceLines(const QString& path) {
 
 // The parts of a RIFF wave file a player relies on.
 struct WaveInfo {
-    QString error;  // empty when the file reads as a wave file
+    QString error; // empty when the file reads as a wave file
     int format = 0, channels = 0, rate = 0, byteRate = 0, blockAlign = 0, bits = 0;
     qint64 dataSize = -1;
 };
@@ -133,7 +133,7 @@ int EntryMinutes(const QString& entry) {
     if (m.captured(3) == QLatin1String("am"))
         return hour <= 11 ? hour * 60 + minutes : -1;
     if (hour == 12)
-        return minutes > 0 ? 12 * 60 + minutes : -1;  // twelve o'clock itself is NOON
+        return minutes > 0 ? 12 * 60 + minutes : -1; // twelve o'clock itself is NOON
     return hour >= 1 ? (hour + 12) * 60 + minutes : -1;
 }
 
@@ -161,7 +161,7 @@ private slots:
                 waves.Play(i);
                 QCoreApplication::processEvents();
             }
-        platform::SoundPlayer().PlayAsync(7);  // no such sound
+        platform::SoundPlayer().PlayAsync(7); // no such sound
         QCoreApplication::processEvents();
         const QByteArray printed = capture.finish();
         QVERIFY2(printed.isEmpty(), printed.constData());
@@ -194,7 +194,7 @@ private slots:
 
         const WaveInfo w = ReadWave(bytes);
         QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
-        QCOMPARE(w.format, 1);  // uncompressed PCM
+        QCOMPARE(w.format, 1); // uncompressed PCM
         QCOMPARE(w.channels, channels);
         QCOMPARE(w.bits, bits);
         QCOMPARE(w.rate, rate);
@@ -268,16 +268,17 @@ private slots:
         QByteArray huge = cover;
         const qsizetype sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
         QVERIFY(sof > 0);
-        huge[sof + 5] = char(0xEA);  // height 60000
+        huge[sof + 5] = char(0xEA); // height 60000
         huge[sof + 6] = char(0x60);
-        huge[sof + 7] = char(0xEA);  // width 60000
+        huge[sof + 7] = char(0xEA); // width 60000
         huge[sof + 8] = char(0x60);
         QByteArray noSof = cover;
-        noSof[sof + 1] = char(0xCF);  // an unknown frame type
+        noSof[sof + 1] = char(0xCF); // an unknown frame type
 
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("text") << QByteArray("this is not a picture");
-        QTest::newRow("start marker then junk") << QByteArray("\xFF\xD8\x01\x02\x03\x04\x05" "junk");
+        QTest::newRow("start marker then junk") << QByteArray("\xFF\xD8\x01\x02\x03\x04\x05"
+                                                              "junk");
         QTest::newRow("headers only") << cover.left(sos + 4);
         QTest::newRow("cut in the middle") << cover.left(cover.size() / 2);
         QTest::newRow("cut before the end marker") << cover.left(cover.size() - 600);
@@ -300,7 +301,7 @@ private slots:
         QVERIFY(image.Stretch());
         image.SetPictureResource(QStringLiteral(":/media/missing.jpg"));
         QVERIFY(image.Picture().isNull());
-        image.SetPictureResource(QStringLiteral(":/media/help.txt"));  // not a JPEG
+        image.SetPictureResource(QStringLiteral(":/media/help.txt")); // not a JPEG
         QVERIFY(image.Picture().isNull());
 
         QImage quad(2, 2, QImage::Format_RGB32);
@@ -334,8 +335,8 @@ private slots:
         QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
         QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), 32u);
         QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), 32u);
-        QCOMPARE(int(quint8(png[24])), 8);  // bits per channel
-        QCOMPARE(int(quint8(png[25])), 2);  // truecolour, no alpha: 24 bits a pixel
+        QCOMPARE(int(quint8(png[24])), 8); // bits per channel
+        QCOMPARE(int(quint8(png[25])), 2); // truecolour, no alpha: 24 bits a pixel
 
         const QImage img = QImage::fromData(png);
         QCOMPARE(img.size(), QSize(32, 32));
@@ -343,7 +344,7 @@ private slots:
     }
 
     void helpTextFixedLines_data() {
-        QTest::addColumn<int>("number");  // from 1
+        QTest::addColumn<int>("number"); // from 1
         QTest::addColumn<QString>("text");
         QTest::newRow("title") << 1 << "&b&i&u&s28;CORKWISE";
         QTest::newRow("after the title") << 2 << "";

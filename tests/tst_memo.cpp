@@ -2,17 +2,15 @@
 // every offset, the text kept as the file holds it, appending at the end.
 #include "TestMain.h"
 
-#include "platform/standard/TMemo.h"
 #include "platform/core/Errors.h"
+#include "platform/standard/TMemo.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
 
-QString SelectedPart(const TMemo& memo) {
-    return memo.Text().mid(memo.SelStart(), memo.SelLength());
-}
+QString SelectedPart(const TMemo& memo) { return memo.Text().mid(memo.SelStart(), memo.SelLength()); }
 
 } // namespace
 
@@ -52,8 +50,8 @@ void TestMemo::textKeepsItsForm_data() {
     QTest::newRow("two lines, final break") << "a\r\nb\r\n" << QStringList{"a", "b"} << true;
     QTest::newRow("only a break") << "\r\n" << QStringList{""} << true;
     QTest::newRow("empty last line") << "a\r\n\r\n" << QStringList{"a", ""} << true;
-    QTest::newRow("non-breaking space and tab") << QString("a\u00A0b\tc") << QStringList{QString("a\u00A0b\tc")}
-                                                << false;
+    QTest::newRow("non-breaking space and tab")
+        << QString("a\u00A0b\tc") << QStringList{QString("a\u00A0b\tc")} << false;
 }
 
 void TestMemo::textKeepsItsForm() {
@@ -140,7 +138,7 @@ void TestMemo::selectionRoundTrip() {
     QCOMPARE(memo.SelStart(), expectedStart);
     QCOMPARE(memo.SelLength(), selected.size());
     QCOMPARE(SelectedPart(memo), selected);
-    QCOMPARE(memo.Text(), text);  // selecting changes nothing
+    QCOMPARE(memo.Text(), text); // selecting changes nothing
 }
 
 void TestMemo::appendAtTheEnd_data() {
@@ -148,10 +146,17 @@ void TestMemo::appendAtTheEnd_data() {
     QTest::addColumn<QString>("added");
     QTest::addColumn<int>("lines");
 
-    QTest::newRow("into an empty memo") << "" << "LINE 1\r\n" << 1;
-    QTest::newRow("after a final break") << "a\r\n" << "b\r\n" << 2;
-    QTest::newRow("break first, none at the end") << "a" << "\r\nb" << 2;
-    QTest::newRow("several lines at once") << "a\r\n" << "b\r\nc\r\n" << 3;
+    QTest::newRow("into an empty memo") << ""
+                                        << "LINE 1\r\n"
+                                        << 1;
+    QTest::newRow("after a final break") << "a\r\n"
+                                         << "b\r\n"
+                                         << 2;
+    QTest::newRow("break first, none at the end") << "a"
+                                                  << "\r\nb" << 2;
+    QTest::newRow("several lines at once") << "a\r\n"
+                                           << "b\r\nc\r\n"
+                                           << 3;
 }
 
 void TestMemo::appendAtTheEnd() {
@@ -167,7 +172,7 @@ void TestMemo::appendAtTheEnd() {
     QCOMPARE(memo.Text(), text);
     QCOMPARE(memo.LineCount(), lines);
     QCOMPARE(memo.EndsWithLineBreak(), text.endsWith("\r\n"));
-    QCOMPARE(memo.SelStart(), text.size());  // the caret after the added text
+    QCOMPARE(memo.SelStart(), text.size()); // the caret after the added text
     QCOMPARE(memo.SelLength(), 0);
 }
 
@@ -196,9 +201,12 @@ void TestMemo::appendToALongText() {
 void TestMemo::keyPressMayChangeOrDrop_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("capitals") << "abc" << "ABC";
-    QTest::newRow("digit dropped") << "a1b" << "AB";
-    QTest::newRow("other characters pass") << "a-b" << "A-B";
+    QTest::newRow("capitals") << "abc"
+                              << "ABC";
+    QTest::newRow("digit dropped") << "a1b"
+                                   << "AB";
+    QTest::newRow("other characters pass") << "a-b"
+                                           << "A-B";
 }
 
 void TestMemo::keyPressMayChangeOrDrop() {
@@ -234,16 +242,28 @@ void TestMemo::keptTextReachesTheDocumentWhenShown_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("added");
     QTest::addColumn<int>("caret");
-    QTest::newRow("final break") << "a\r\nb\r\n" << "c\r\n" << 3;
-    QTest::newRow("no final break") << "a\r\nb" << "\r\nc" << 1;
-    QTest::newRow("lone line ends") << "a\nb\rc" << "\r\nd" << 4;
-    QTest::newRow("CR LF, then a lone LF") << "a\r\nb\nc" << "\r\nd" << 3;
-    QTest::newRow("lone LF first") << "\na\r\nb" << "\r\nc" << 2;
-    QTest::newRow("lone CR last") << "a\r\nb\r" << "c" << 3;
-    QTest::newRow("CR before CR LF") << "a\r\r\nb" << "\r\nc" << 5;
-    QTest::newRow("empty") << "" << "x\r\n" << 0;
+    QTest::newRow("final break") << "a\r\nb\r\n"
+                                 << "c\r\n"
+                                 << 3;
+    QTest::newRow("no final break") << "a\r\nb"
+                                    << "\r\nc" << 1;
+    QTest::newRow("lone line ends") << "a\nb\rc"
+                                    << "\r\nd" << 4;
+    QTest::newRow("CR LF, then a lone LF") << "a\r\nb\nc"
+                                           << "\r\nd" << 3;
+    QTest::newRow("lone LF first") << "\na\r\nb"
+                                   << "\r\nc" << 2;
+    QTest::newRow("lone CR last") << "a\r\nb\r"
+                                  << "c" << 3;
+    QTest::newRow("CR before CR LF") << "a\r\r\nb"
+                                     << "\r\nc" << 5;
+    QTest::newRow("empty") << ""
+                           << "x\r\n"
+                           << 0;
     // Kept one byte a character in the code page, high characters too.
-    QTest::newRow("code page characters") << "CAF\u00C9 20\u20AC\u0081\r\n" << "\u00FF\u2122\r\n" << 3;
+    QTest::newRow("code page characters") << "CAF\u00C9 20\u20AC\u0081\r\n"
+                                          << "\u00FF\u2122\r\n"
+                                          << 3;
 }
 
 void TestMemo::keptTextReachesTheDocumentWhenShown() {
@@ -252,7 +272,7 @@ void TestMemo::keptTextReachesTheDocumentWhenShown() {
     QFETCH(int, caret);
     QWidget window;
     TMemo memo(&window);
-    memo.SetText(text);  // hidden: kept as text until shown
+    memo.SetText(text); // hidden: kept as text until shown
     memo.AppendText(added);
     QString expected = text + added;
     expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
@@ -287,7 +307,7 @@ void TestMemo::findInKeptAndShownText() {
     QWidget window;
     TMemo memo(&window);
     memo.SetText(QStringLiteral("AB\r\nC\u20ACD\r\nAB"));
-    QCOMPARE(memo.Find(needle, from), at);  // hidden: kept as text
+    QCOMPARE(memo.Find(needle, from), at); // hidden: kept as text
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(memo.Find(needle, from), at);
@@ -298,20 +318,29 @@ void TestMemo::findInKeptAndShownText() {
 void TestMemo::scrollBarsNamedAreAlwaysThere_data() {
     QTest::addColumn<int>("scrollBars");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("vertical");    // "hidden", "disabled" or "enabled"
+    QTest::addColumn<QString>("vertical"); // "hidden", "disabled" or "enabled"
     QTest::addColumn<QString>("horizontal");
     QStringList many;
     for (int i = 0; i < 100; ++i)
         many << QStringLiteral("line %1").arg(i);
     const QString manyLines = many.join("\r\n");
     const QString longLine(300, QLatin1Char('x'));
-    QTest::newRow("both, empty") << int(TMemo::ssBoth) << "" << "disabled" << "disabled";
-    QTest::newRow("both, two short lines") << int(TMemo::ssBoth) << "one\r\ntwo" << "disabled" << "disabled";
-    QTest::newRow("both, many lines") << int(TMemo::ssBoth) << manyLines << "enabled" << "disabled";
-    QTest::newRow("both, one long line") << int(TMemo::ssBoth) << longLine << "disabled" << "enabled";
-    QTest::newRow("vertical, one long line") << int(TMemo::ssVertical) << longLine << "disabled" << "hidden";
-    QTest::newRow("horizontal, many lines") << int(TMemo::ssHorizontal) << manyLines << "hidden" << "disabled";
-    QTest::newRow("none, many long lines") << int(TMemo::ssNone) << manyLines + longLine << "hidden" << "hidden";
+    QTest::newRow("both, empty") << int(TMemo::ssBoth) << ""
+                                 << "disabled"
+                                 << "disabled";
+    QTest::newRow("both, two short lines") << int(TMemo::ssBoth) << "one\r\ntwo"
+                                           << "disabled"
+                                           << "disabled";
+    QTest::newRow("both, many lines") << int(TMemo::ssBoth) << manyLines << "enabled"
+                                      << "disabled";
+    QTest::newRow("both, one long line") << int(TMemo::ssBoth) << longLine << "disabled"
+                                         << "enabled";
+    QTest::newRow("vertical, one long line") << int(TMemo::ssVertical) << longLine << "disabled"
+                                             << "hidden";
+    QTest::newRow("horizontal, many lines") << int(TMemo::ssHorizontal) << manyLines << "hidden"
+                                            << "disabled";
+    QTest::newRow("none, many long lines") << int(TMemo::ssNone) << manyLines + longLine << "hidden"
+                                           << "hidden";
 }
 
 void TestMemo::scrollBarsNamedAreAlwaysThere() {
@@ -329,8 +358,9 @@ void TestMemo::scrollBarsNamedAreAlwaysThere() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     auto state = [](const QScrollBar* bar) {
-        return !bar->isVisible() ? QStringLiteral("hidden")
-                                 : bar->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
+        return !bar->isVisible()  ? QStringLiteral("hidden")
+               : bar->isEnabled() ? QStringLiteral("enabled")
+                                  : QStringLiteral("disabled");
     };
     QCOMPARE(state(memo.verticalScrollBar()), vertical);
     QCOMPARE(state(memo.horizontalScrollBar()), horizontal);

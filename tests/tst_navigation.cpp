@@ -18,9 +18,11 @@ const char* const kRadios[] = {"searchshow", "RadioButton1", "search1", "search2
 // The window started, uncovered and active, with the sounds recorded.
 struct Board : BoardFixture {
     QTabBar* tabs() const { return w->Pager->tabBar(); }
-    template <class T> T* control(const char* name) const { return w->findChild<T*>(QLatin1String(name)); }
+    template <class T>
+    T* control(const char* name) const {
+        return w->findChild<T*>(QLatin1String(name));
+    }
 };
-
 
 } // namespace
 
@@ -89,9 +91,9 @@ private slots:
     // by the mouse alone.
     void everyPageReachableWithLongListNames() {
         Board b;
-        b.writeFiles({}, SettingsBytes({"NINE CHAR", "SIXTEEN CHARS 16", "GROCERIES ETC 16", "BILLS TO PAY 16C",
-                                        "WHERE PUT 16CHAR"},
-                                       3));
+        b.writeFiles(
+            {}, SettingsBytes(
+                    {"NINE CHAR", "SIXTEEN CHARS 16", "GROCERIES ETC 16", "BILLS TO PAY 16C", "WHERE PUT 16CHAR"}, 3));
         QVERIFY(b.open());
         QTabBar* bar = b.tabs();
         QCOMPARE(bar->tabText(3), QStringLiteral("SIXTEEN CHARS 16"));
@@ -372,8 +374,8 @@ private slots:
         QTest::newRow("C") << "C" << afternoon << "Monday  Dec/21/2026   15:07:09";
         QTest::newRow("POSIX") << "POSIX" << afternoon << "Monday  Dec/21/2026   15:07:09";
         QTest::newRow("en_US") << "en_US" << afternoon << "Monday  Dec/21/2026   3:07:09 PM";
-        QTest::newRow("en_US after midnight") << "en_US" << QDateTime(QDate(2026, 12, 22), QTime(0, 0, 1))
-                                              << "Tuesday  Dec/22/2026   12:00:01 AM";
+        QTest::newRow("en_US after midnight")
+            << "en_US" << QDateTime(QDate(2026, 12, 22), QTime(0, 0, 1)) << "Tuesday  Dec/22/2026   12:00:01 AM";
         QTest::newRow("de_DE English day name") << "de_DE" << afternoon << "Monday  Dez.21.2026   15:07:09";
     }
     void clockCaption() {

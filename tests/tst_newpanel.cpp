@@ -3,8 +3,8 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include "platform/services/Bevel.h"
 #include "controls/NewPanel.h"
+#include "platform/services/Bevel.h"
 #include "platform/services/SystemColors.h"
 
 #include <QApplication>
@@ -49,26 +49,23 @@ private slots:
         QTest::addColumn<QRgb>("fill");
 
         const QRgb light = PalLight.rgb(), dark = PalDark.rgb(), face = PalButton.rgb();
-        const QRgb hl = Rgb(platform::clYellow), sh = Rgb(platform::clBlue), red = Rgb(platform::clRed), black = Rgb(platform::clBlack);
+        const QRgb hl = Rgb(platform::clYellow), sh = Rgb(platform::clBlue), red = Rgb(platform::clRed),
+                   black = Rgb(platform::clBlack);
         const Ring raised{hl, sh}, lowered{sh, hl}, border{red, red};
         QTest::newRow("defaults: one raised ring in system colours")
-            << int(TNewPanel::bvRaised) << int(TNewPanel::bvNone) << 1 << 0 << false
-            << Rings{{light, dark}} << face;
+            << int(TNewPanel::bvRaised) << int(TNewPanel::bvNone) << 1 << 0 << false << Rings{{light, dark}} << face;
         QTest::newRow("black colours, raised and lowered of width 3: six black rings")
-            << int(TNewPanel::bvRaised) << int(TNewPanel::bvLowered) << 3 << 0 << true
-            << Rings(6, Ring{black, black}) << red;
-        QTest::newRow("bvSpace is drawn raised")
-            << int(TNewPanel::bvSpace) << int(TNewPanel::bvNone) << 1 << 0 << true << Rings{raised}
+            << int(TNewPanel::bvRaised) << int(TNewPanel::bvLowered) << 3 << 0 << true << Rings(6, Ring{black, black})
             << red;
+        QTest::newRow("bvSpace is drawn raised")
+            << int(TNewPanel::bvSpace) << int(TNewPanel::bvNone) << 1 << 0 << true << Rings{raised} << red;
         QTest::newRow("bvLowered is drawn sunken")
-            << int(TNewPanel::bvLowered) << int(TNewPanel::bvNone) << 2 << 0 << true
-            << Rings{lowered, lowered} << red;
+            << int(TNewPanel::bvLowered) << int(TNewPanel::bvNone) << 2 << 0 << true << Rings{lowered, lowered} << red;
         QTest::newRow("border of 2 moves the inner bevel two pixels in")
             << int(TNewPanel::bvRaised) << int(TNewPanel::bvLowered) << 1 << 2 << true
             << Rings{raised, border, border, lowered} << red;
         QTest::newRow("no outer bevel: the inner one starts at the edge")
-            << int(TNewPanel::bvNone) << int(TNewPanel::bvRaised) << 1 << 0 << true << Rings{raised}
-            << red;
+            << int(TNewPanel::bvNone) << int(TNewPanel::bvRaised) << 1 << 0 << true << Rings{raised} << red;
         QTest::newRow("no outer bevel, border 2, then the inner bevel")
             << int(TNewPanel::bvNone) << int(TNewPanel::bvRaised) << 2 << 2 << true
             << Rings{border, border, raised, raised} << red;
@@ -102,12 +99,12 @@ private slots:
         for (int i = 0; i < rings.size(); ++i) {
             const auto [top, bottom] = rings.at(i);
             const int l = i, t = i, r = W - 1 - i, b = H - 1 - i;
-            QCOMPARE(img.pixel(l, t), top);           // top-left corner
-            QCOMPARE(img.pixel(r - 1, t), top);       // top row up to its last pixel
-            QCOMPARE(img.pixel(r, t), bottom);        // top-right corner
-            QCOMPARE(img.pixel(l, b - 1), top);       // left column up to its last pixel
-            QCOMPARE(img.pixel(l, b), bottom);        // bottom-left corner
-            QCOMPARE(img.pixel(r, b), bottom);        // bottom-right corner
+            QCOMPARE(img.pixel(l, t), top);     // top-left corner
+            QCOMPARE(img.pixel(r - 1, t), top); // top row up to its last pixel
+            QCOMPARE(img.pixel(r, t), bottom);  // top-right corner
+            QCOMPARE(img.pixel(l, b - 1), top); // left column up to its last pixel
+            QCOMPARE(img.pixel(l, b), bottom);  // bottom-left corner
+            QCOMPARE(img.pixel(r, b), bottom);  // bottom-right corner
             QCOMPARE(img.pixel(W / 2, t), top);
             QCOMPARE(img.pixel(l, H / 2), top);
             QCOMPARE(img.pixel(W / 2, b), bottom);
@@ -139,7 +136,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("bevelWidth");
         QTest::addColumn<int>("inner");
-        QTest::addColumn<QRect>("ink"); // expected (x, y, width, height)
+        QTest::addColumn<QRect>("ink");  // expected (x, y, width, height)
         QTest::addColumn<bool>("exact"); // only the box's rows and the given edge are exact
         QTest::addColumn<int>("height");
 
@@ -147,27 +144,24 @@ private slots:
         // Fill (1, 1, 184, 40), band (1, 14, 184, 27): a caption wider than the
         // band covers it all and is cut at its edges.
         QTest::newRow("wide caption fills the band exactly")
-            << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13)
-            << true << 41;
-        QTest::newRow("wide caption, right justified")
-            << int(TNewPanel::taRightJustify) << wide << 1 << int(TNewPanel::bvNone)
-            << QRect(1, 14, 183, 13) << true << 41;
+            << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13) << true << 41;
+        QTest::newRow("wide caption, right justified") << int(TNewPanel::taRightJustify) << wide << 1
+                                                       << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13) << true << 41;
         QTest::newRow("six rings: band (6, 14, 179, 27)")
-            << int(TNewPanel::taLeftJustify) << wide << 3 << int(TNewPanel::bvLowered)
-            << QRect(6, 14, 173, 13) << true << 41;
+            << int(TNewPanel::taLeftJustify) << wide << 3 << int(TNewPanel::bvLowered) << QRect(6, 14, 173, 13) << true
+            << 41;
         QTest::newRow("a line break shows the first line only")
             << int(TNewPanel::taLeftJustify) << wide + "\n" + wide << 1 << int(TNewPanel::bvNone)
             << QRect(1, 14, 183, 13) << true << 41;
         // (1 + 41 - 13) div 2 = 14: the odd pixel goes below the band.
         QTest::newRow("42 high: band (1, 14, 184, 27)")
-            << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13)
-            << true << 42;
+            << int(TNewPanel::taCenter) << wide << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 183, 13) << true << 42;
         QTest::newRow("left justified starts at the band's left edge")
-            << int(TNewPanel::taLeftJustify) << Block << 1 << int(TNewPanel::bvNone)
-            << QRect(1, 14, 0, 13) << false << 41;
+            << int(TNewPanel::taLeftJustify) << Block << 1 << int(TNewPanel::bvNone) << QRect(1, 14, 0, 13) << false
+            << 41;
         QTest::newRow("right justified ends at the band's right edge")
-            << int(TNewPanel::taRightJustify) << Block << 1 << int(TNewPanel::bvNone)
-            << QRect(184, 14, 0, 13) << false << 41;
+            << int(TNewPanel::taRightJustify) << Block << 1 << int(TNewPanel::bvNone) << QRect(184, 14, 0, 13) << false
+            << 41;
     }
 
     void captionBand() {

@@ -3,17 +3,17 @@
 // calendar, and the font mapping.
 #include "TestMain.h"
 
-#include "platform/services/Fonts.h"
-#include "platform/services/Hints.h"
-#include "platform/services/SystemColors.h"
 #include "platform/packs/TLMDFontComboBox.h"
 #include "platform/packs/TLMDScrollText.h"
 #include "platform/packs/TLMDShapeControl.h"
-#include "platform/standard/TMonthCalendar.h"
 #include "platform/packs/TPJHotLabel.h"
-#include "platform/standard/TShape.h"
 #include "platform/packs/TjvShape.h"
 #include "platform/packs/TktMultiBevel.h"
+#include "platform/services/Fonts.h"
+#include "platform/services/Hints.h"
+#include "platform/services/SystemColors.h"
+#include "platform/standard/TMonthCalendar.h"
+#include "platform/standard/TShape.h"
 #include "window/BoardColors.h"
 
 #include <QAbstractItemView>
@@ -279,10 +279,11 @@ void PackControlsTest::marqueeStepRepaintsOnlyTheBandItMoved() {
         spy.painted = QRegion();
         m->Step();
         QCoreApplication::processEvents();
-        const QRect band = spy.painted.boundingRect();  // before rendering for the check paints it all
+        const QRect band = spy.painted.boundingRect(); // before rendering for the check paints it all
         const Blob after = FindColour(Render(*m), Qt::black);
         QVERIFY(before.count > 20 && after.count > 20);
-        QVERIFY2(band.top() <= std::min(before.top, after.top) && band.bottom() >= std::max(before.bottom, after.bottom),
+        QVERIFY2(band.top() <= std::min(before.top, after.top) &&
+                     band.bottom() >= std::max(before.bottom, after.bottom),
                  qPrintable(QStringLiteral("step %1").arg(i)));
         QVERIFY2(band.height() < m->height() / 2, qPrintable(QString::number(band.height())));
     }
@@ -364,16 +365,17 @@ void PackControlsTest::hotLabelOpens_data() {
     QTest::addColumn<bool>("reported");
 
     const QPoint inside(20, 10);
-    QTest::newRow("opens its address")
-        << "http://www.example.com/board" << "www.example.com" << true << inside
-        << "http://www.example.com/board" << false;
-    QTest::newRow("failure is reported")
-        << "http://www.example.com/board" << "www.example.com" << false << inside
-        << "http://www.example.com/board" << true;
+    QTest::newRow("opens its address") << "http://www.example.com/board"
+                                       << "www.example.com" << true << inside << "http://www.example.com/board"
+                                       << false;
+    QTest::newRow("failure is reported") << "http://www.example.com/board"
+                                         << "www.example.com" << false << inside << "http://www.example.com/board"
+                                         << true;
     QTest::newRow("caption when no address")
-        << "" << "www.example.com" << true << inside << "http://www.example.com" << false;
-    QTest::newRow("released outside") << "http://www.example.com/board" << "www.example.com"
-                                      << true << QPoint(-30, 10) << "" << false;
+        << ""
+        << "www.example.com" << true << inside << "http://www.example.com" << false;
+    QTest::newRow("released outside") << "http://www.example.com/board"
+                                      << "www.example.com" << true << QPoint(-30, 10) << "" << false;
 }
 
 void PackControlsTest::hotLabelOpens() {
@@ -625,10 +627,10 @@ void PackControlsTest::calendarColours() {
     calendar.setProperty("TrailingTextColor", platform::clRed);
     calendar.resize(calendar.sizeHint());
     const QImage img = Render(calendar);
-    QVERIFY(FindColour(img, platform::ColorToRGB(FieldColor), 4).count > 1000); // the days
-    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clTeal), 4).count > 200);      // the day names' row
-    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clYellow), 60).count > 20);    // the title
-    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clRed), 60).count > 20);       // neighbouring months' days
+    QVERIFY(FindColour(img, platform::ColorToRGB(FieldColor), 4).count > 1000);        // the days
+    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clTeal), 4).count > 200);   // the day names' row
+    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clYellow), 60).count > 20); // the title
+    QVERIFY(FindColour(img, platform::ColorToRGB(platform::clRed), 60).count > 20);    // neighbouring months' days
 }
 
 void PackControlsTest::shapeMouseUp() {
@@ -652,13 +654,20 @@ void PackControlsTest::shapeMouseUp() {
 void PackControlsTest::fontSubstitutes_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
-    QTest::newRow("Georgia") << "Georgia" << "DejaVu Serif Condensed";
-    QTest::newRow("Trebuchet MS") << "Trebuchet MS" << "DejaVu Sans Condensed";
-    QTest::newRow("Arial Black") << "Arial Black" << "DejaVu Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono";
+    QTest::newRow("Georgia") << "Georgia"
+                             << "DejaVu Serif Condensed";
+    QTest::newRow("Trebuchet MS") << "Trebuchet MS"
+                                  << "DejaVu Sans Condensed";
+    QTest::newRow("Arial Black") << "Arial Black"
+                                 << "DejaVu Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
 }
 
 void PackControlsTest::fontSubstitutes() {

@@ -13,8 +13,8 @@
 namespace {
 
 const char* const kLists[] = {"Listshow", "Listinclude", "LB1", "LB2", "LB3", "LB4", "LB5"};
-const char* const kIncludeBoxes[] = {"Showcheck", "List1check", "List2check", "List3check",
-                                     "List4check", "List5check", "inccheck", "inclog"};
+const char* const kIncludeBoxes[] = {"Showcheck",  "List1check", "List2check", "List3check",
+                                     "List4check", "List5check", "inccheck",   "inclog"};
 
 // Every list but the clicked one holds these, then a hundred more after them
 // in sorted order.
@@ -43,8 +43,9 @@ QString LogDate(const QDate& d) {
 
 // One log line for `item` written at some moment between `before` and now.
 bool IsLogLineOf(const QString& line, const QString& item, const QDate& before, QString* why) {
-    static const QRegularExpression shape(QStringLiteral("^([A-Z]{3}/\\d\\d/\\d{4})  (\\d{1,2}:\\d\\d:\\d\\d [AP]M)  (.*)$"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression shape(
+        QStringLiteral("^([A-Z]{3}/\\d\\d/\\d{4})  (\\d{1,2}:\\d\\d:\\d\\d [AP]M)  (.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = shape.match(line);
     *why = line;
     if (!m.hasMatch())
@@ -52,7 +53,6 @@ bool IsLogLineOf(const QString& line, const QString& item, const QDate& before, 
     const QString date = m.captured(1);
     return (date == LogDate(before) || date == LogDate(QDate::currentDate())) && m.captured(3) == item;
 }
-
 
 struct Board : BoardFixture {
     bool open() {
@@ -94,20 +94,28 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("sorted");
-        QTest::newRow("SHOW list to the log") << 0 << "SHOWCBLOG" << "log" << false;
-        QTest::newRow("INCLUDE to SHOW") << 1 << "Showcheck" << "Listshow" << false;
+        QTest::newRow("SHOW list to the log") << 0 << "SHOWCBLOG"
+                                              << "log" << false;
+        QTest::newRow("INCLUDE to SHOW") << 1 << "Showcheck"
+                                         << "Listshow" << false;
         for (int n = 1; n <= 5; ++n)
             QTest::addRow("INCLUDE to LIST_%d", n)
                 << 1 << QStringLiteral("List%1check").arg(n) << QStringLiteral("LB%1").arg(n) << false;
-        QTest::newRow("INCLUDE to sorted LIST_3") << 1 << "List3check" << "LB3" << true;
-        QTest::newRow("INCLUDE to the log") << 1 << "inclog" << "log" << false;
+        QTest::newRow("INCLUDE to sorted LIST_3") << 1 << "List3check"
+                                                  << "LB3" << true;
+        QTest::newRow("INCLUDE to the log") << 1 << "inclog"
+                                            << "log" << false;
         for (int n = 1; n <= 5; ++n) {
             const QString lb = QStringLiteral("LB%1").arg(n);
-            QTest::addRow("LIST_%d to SHOW", n) << 1 + n << lb + "SHOW" << "Listshow" << false;
-            QTest::addRow("LIST_%d to INCLUDE", n) << 1 + n << lb + "INCLUDE" << "Listinclude" << false;
-            QTest::addRow("LIST_%d to the log", n) << 1 + n << lb + "LOG" << "log" << false;
+            QTest::addRow("LIST_%d to SHOW", n) << 1 + n << lb + "SHOW"
+                                                << "Listshow" << false;
+            QTest::addRow("LIST_%d to INCLUDE", n) << 1 + n << lb + "INCLUDE"
+                                                   << "Listinclude" << false;
+            QTest::addRow("LIST_%d to the log", n) << 1 + n << lb + "LOG"
+                                                   << "log" << false;
         }
-        QTest::newRow("LIST_4 to sorted INCLUDE") << 5 << "LB4INCLUDE" << "Listinclude" << true;
+        QTest::newRow("LIST_4 to sorted INCLUDE") << 5 << "LB4INCLUDE"
+                                                  << "Listinclude" << true;
     }
     void everyRoute() {
         QFETCH(int, page);
@@ -121,8 +129,8 @@ private slots:
         TListBox* clicked = b.list(clickedName);
         for (const char* name : kLists)
             if (QLatin1String(name) != clickedName)
-                b.list(QLatin1String(name))->SetItems(QLatin1String(name) == QLatin1String("Listshow") ? ShowItems()
-                                                                                                      : BaseItems());
+                b.list(QLatin1String(name))
+                    ->SetItems(QLatin1String(name) == QLatin1String("Listshow") ? ShowItems() : BaseItems());
         clicked->SetItems({"apple", "Kiwi", "zebra"});
         if (page != 0) {
             // SHOW: two selected items, scrolled to its end.
@@ -205,16 +213,15 @@ private slots:
         QTest::addColumn<bool>("appendEnabled");
         QTest::addColumn<QStringList>("stillTicked");
         QTest::newRow("all seven and INCLUDE")
-            << QStringList{"Showcheck", "List1check", "List2check", "List3check", "List4check", "List5check",
-                           "inclog", "inccheck"}
+            << QStringList{"Showcheck",  "List1check", "List2check", "List3check",
+                           "List4check", "List5check", "inclog",     "inccheck"}
             << false
-            << QStringList{"Showcheck", "List1check", "List2check", "List3check", "List4check", "List5check",
-                           "inclog"}
+            << QStringList{"Showcheck", "List1check", "List2check", "List3check", "List4check", "List5check", "inclog"}
             << true << QStringList{"inccheck"};
-        QTest::newRow("LOG alone leaves Append File off") << QStringList{"inclog"} << false
-                                                          << QStringList{"inclog"} << false << QStringList{};
-        QTest::newRow("UNCHECK ALL stays ticked") << QStringList{"inclog"} << true << QStringList{"inclog"} << false
-                                                  << QStringList{"UNCHECK"};
+        QTest::newRow("LOG alone leaves Append File off")
+            << QStringList{"inclog"} << false << QStringList{"inclog"} << false << QStringList{};
+        QTest::newRow("UNCHECK ALL stays ticked")
+            << QStringList{"inclog"} << true << QStringList{"inclog"} << false << QStringList{"UNCHECK"};
     }
     void untickingAndItsHandlers() {
         QFETCH(QStringList, ticked);
@@ -274,8 +281,7 @@ private slots:
             << QStringList{"UNCHECK", "inccheck"} << QStringList{"inccheck", "UNCHECK"} << true;
         QTest::newRow("UNCHECK ALL unticked by hand")
             << QStringList{"UNCHECK", "inccheck", "inclog", "UNCHECK"} << QStringList{} << false;
-        QTest::newRow("LIST_4 ticked and unticked") << QStringList{"List4check", "List4check"} << QStringList{}
-                                                    << true;
+        QTest::newRow("LIST_4 ticked and unticked") << QStringList{"List4check", "List4check"} << QStringList{} << true;
         QTest::newRow("LOG alone") << QStringList{"inclog"} << QStringList{"inclog"} << false;
         QTest::newRow("SHOW") << QStringList{"Showcheck"} << QStringList{"Showcheck"} << true;
     }
@@ -302,16 +308,26 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<bool>("armed");
-        QTest::newRow("SHOW list, any tab") << 0 << "SHOWCBLOG" << "tab:5" << true;
-        QTest::newRow("SHOW list, Home") << 0 << "SHOWCBLOG" << "home" << false;
-        QTest::newRow("SHOW list, program's page change") << 0 << "SHOWCBLOG" << "page:5 page:0" << false;
-        QTest::newRow("SHOW list, nothing") << 0 << "SHOWCBLOG" << "" << false;
-        QTest::newRow("INCLUDE, its tab") << 1 << "Showcheck" << "tab:0 tab:1" << true;
-        QTest::newRow("INCLUDE, Home") << 1 << "List2check" << "home page:1" << false;
-        QTest::newRow("LIST_2, another tab") << 3 << "LB2SHOW" << "tab:4" << false;
-        QTest::newRow("LIST_2, other tabs and Home") << 3 << "LB2INCLUDE" << "tab:4 home tab:1 tab:0" << false;
-        QTest::newRow("LIST_2, its own tab") << 3 << "LB2LOG" << "tab:4 tab:3" << true;
-        QTest::newRow("LIST_5, its own tab") << 6 << "LB5LOG" << "tab:9 tab:6" << true;
+        QTest::newRow("SHOW list, any tab") << 0 << "SHOWCBLOG"
+                                            << "tab:5" << true;
+        QTest::newRow("SHOW list, Home") << 0 << "SHOWCBLOG"
+                                         << "home" << false;
+        QTest::newRow("SHOW list, program's page change") << 0 << "SHOWCBLOG"
+                                                          << "page:5 page:0" << false;
+        QTest::newRow("SHOW list, nothing") << 0 << "SHOWCBLOG"
+                                            << "" << false;
+        QTest::newRow("INCLUDE, its tab") << 1 << "Showcheck"
+                                          << "tab:0 tab:1" << true;
+        QTest::newRow("INCLUDE, Home") << 1 << "List2check"
+                                       << "home page:1" << false;
+        QTest::newRow("LIST_2, another tab") << 3 << "LB2SHOW"
+                                             << "tab:4" << false;
+        QTest::newRow("LIST_2, other tabs and Home") << 3 << "LB2INCLUDE"
+                                                     << "tab:4 home tab:1 tab:0" << false;
+        QTest::newRow("LIST_2, its own tab") << 3 << "LB2LOG"
+                                             << "tab:4 tab:3" << true;
+        QTest::newRow("LIST_5, its own tab") << 6 << "LB5LOG"
+                                             << "tab:9 tab:6" << true;
     }
     void disarmingAndRearming() {
         QFETCH(int, page);
@@ -507,14 +523,35 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("empty log") << "" << false << "" << "Pay the Gas bill" << "" << "\r\n";
-        QTest::newRow("empty log, shown before") << "" << true << "" << "Pay the Gas bill" << "" << "\r\n";
-        QTest::newRow("ends with a break") << "A\r\nB\r\n" << false << "" << "x" << "A\r\nB\r\n" << "\r\n";
-        QTest::newRow("ends with a break, shown before") << "A\r\nB\r\n" << true << "" << "x" << "A\r\nB\r\n"
+        QTest::newRow("empty log") << "" << false << ""
+                                   << "Pay the Gas bill"
+                                   << ""
+                                   << "\r\n";
+        QTest::newRow("empty log, shown before") << "" << true << ""
+                                                 << "Pay the Gas bill"
+                                                 << ""
+                                                 << "\r\n";
+        QTest::newRow("ends with a break") << "A\r\nB\r\n"
+                                           << false << ""
+                                           << "x"
+                                           << "A\r\nB\r\n"
+                                           << "\r\n";
+        QTest::newRow("ends with a break, shown before") << "A\r\nB\r\n"
+                                                         << true << ""
+                                                         << "x"
+                                                         << "A\r\nB\r\n"
                                                          << "\r\n";
-        QTest::newRow("typed line without a break") << "A\r\nB" << false << "" << "x" << "A\r\nB\r\n" << "";
-        QTest::newRow("typed line, shown before") << "A\r\nB" << true << "" << "x" << "A\r\nB\r\n" << "";
-        QTest::newRow("accented month") << "" << false << QStringLiteral("déc") << "éa" << "" << "\r\n";
+        QTest::newRow("typed line without a break") << "A\r\nB" << false << ""
+                                                    << "x"
+                                                    << "A\r\nB\r\n"
+                                                    << "";
+        QTest::newRow("typed line, shown before") << "A\r\nB" << true << ""
+                                                  << "x"
+                                                  << "A\r\nB\r\n"
+                                                  << "";
+        QTest::newRow("accented month") << "" << false << QStringLiteral("déc") << "éa"
+                                        << ""
+                                        << "\r\n";
     }
     void logLine() {
         QFETCH(QString, log);

@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "platform/services/SystemColors.h"
 #include "platform/packs/TScrollingCredits.h"
+#include "platform/services/SystemColors.h"
 #include "window/BoardColors.h"
 
 #include <QFontMetrics>

@@ -26,8 +26,7 @@ void TMWform::coverPages(bool covered) {
     secure->raise();
     // The diamonds fly in over the picture, but under the password field,
     // Enter and the marquee, which stay whole and clickable.
-    for (QWidget* diamond : {static_cast<QWidget*>(LMSHAPE), static_cast<QWidget*>(LM2),
-                             static_cast<QWidget*>(LM3)})
+    for (QWidget* diamond : {static_cast<QWidget*>(LMSHAPE), static_cast<QWidget*>(LM2), static_cast<QWidget*>(LM3)})
         diamond->stackUnder(prompt);
 }
 
@@ -102,12 +101,13 @@ void TMWform::rtimerTimer(QObject*) {
 }
 
 void TMWform::promptMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    platform::SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On") : QStringLiteral(" Caps Lock is Off"));
+    platform::SetHint(prompt, platform::CapsLockOn() ? QStringLiteral(" Caps Lock is On")
+                                                     : QStringLiteral(" Caps Lock is Off"));
 }
 
 void TMWform::passholdMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
     platform::SetHint(passhold, platform::CapsLockOn() ? QStringLiteral("Set Password here  Caps Lock is On")
-                                             : QStringLiteral("Set Password here  Caps Lock is Off"));
+                                                       : QStringLiteral("Set Password here  Caps Lock is Off"));
 }
 
 void TMWform::wireCover() {

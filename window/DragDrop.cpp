@@ -8,7 +8,7 @@ void TMWform::dropOnList(TListBox* list, int x, int y) {
     if (list->Count() == 0)
         return;
     const int from = list->ItemIndex();
-    const int to = list->ItemAtPos(QPoint(x, y), true);  // -1 below the last item
+    const int to = list->ItemAtPos(QPoint(x, y), true); // -1 below the last item
     if (from != to)
         list->Move(from, to);
 }

@@ -79,10 +79,10 @@ void TMWform::utuClick(QObject*) {
 }
 
 void TMWform::MWpanelMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-    static const QStringList noEditor = {QStringLiteral("CONFIGURE"), QStringLiteral("HELP"),
-                                         QStringLiteral("LOG"), QStringLiteral("SEARCH/EDIT")};
-    platform::SetHint(MWpanel, noEditor.contains(CAPSHOW->Caption()) ? QString()
-                                                           : QStringLiteral("CTRL + i  for Item Editor"));
+    static const QStringList noEditor = {QStringLiteral("CONFIGURE"), QStringLiteral("HELP"), QStringLiteral("LOG"),
+                                         QStringLiteral("SEARCH/EDIT")};
+    platform::SetHint(MWpanel,
+                      noEditor.contains(CAPSHOW->Caption()) ? QString() : QStringLiteral("CTRL + i  for Item Editor"));
 }
 
 void TMWform::fixMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { platform::SetHint(MWpanel, QString()); }

@@ -51,7 +51,7 @@ class TMWform : public QWidget, public Ui::MWform {
 public:
     // An entry of an item list's pop-up menu: its object name and handler.
     struct MenuEntry {
-        const char* name = nullptr;  // nullptr: the menu has no such entry
+        const char* name = nullptr; // nullptr: the menu has no such entry
         void (TMWform::*handler)(QObject*) = nullptr;
     };
 
@@ -61,16 +61,16 @@ public:
     // handlers; every area builds on it.
     struct ItemList {
         TListBox* list = nullptr;
-        int page = 0;                     // its page on the tab strip, 0 to 6
-        QLatin1StringView fileName;        // its data file
-        QMenu* TMWform::*menu = nullptr;  // the window's field of its pop-up menu
+        int page = 0;                    // its page on the tab strip, 0 to 6
+        QLatin1StringView fileName;      // its data file
+        QMenu* TMWform::*menu = nullptr; // the window's field of its pop-up menu
         const char* menuName = nullptr;
         MenuEntry deleteSelection, deleteAll, sort;
-        TCheckBox* targetBox = nullptr;   // INCLUDE's box that copies to it (not for INCLUDE)
-        TEdit* nameEdit = nullptr;        // its name on CONFIGURE (the five renameable lists)
-        int nameLine = -1;                // the settings line of that name
-        TRadioButton* searchRadio = nullptr;  // picks it on SEARCH/EDIT
-        void (TMWform::*searchClick)(QObject*) = nullptr;  // that radio button's handler
+        TCheckBox* targetBox = nullptr;                   // INCLUDE's box that copies to it (not for INCLUDE)
+        TEdit* nameEdit = nullptr;                        // its name on CONFIGURE (the five renameable lists)
+        int nameLine = -1;                                // the settings line of that name
+        TRadioButton* searchRadio = nullptr;              // picks it on SEARCH/EDIT
+        void (TMWform::*searchClick)(QObject*) = nullptr; // that radio button's handler
         // The boxes on its page that pass a clicked item on, where it has them.
         TCheckBox* toShow = nullptr;
         TCheckBox* toInclude = nullptr;
@@ -102,7 +102,7 @@ public:
     void PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bool Active);
     void PlayConfirmation();
     void PlayCamera();
-    int OuterWidth() const;  // W: the window's outer width (client width plus frame)
+    int OuterWidth() const; // W: the window's outer width (client width plus frame)
 
     // ---- Pages, clock, top bar
     void PagerChange(QObject* Sender);
@@ -116,7 +116,7 @@ public:
     void bottshapeMouseUp(QObject* /*Sender*/) {}
     void clearClick(QObject* /*Sender*/) {}
     int PageIndex() const;
-    TListBox* ListForPage(int page) const;  // nullptr for pages 7 to 10
+    TListBox* ListForPage(int page) const; // nullptr for pages 7 to 10
     const ItemListTable& ItemLists() const { return lists_; }
 
     // ---- Routing and the log
@@ -318,11 +318,11 @@ public:
     QTimer* Timer2 = nullptr;
     QTimer* rtimer = nullptr;
     QTimer* Timer3 = nullptr;
-    TLMDWaveList* MyWave = nullptr;  // the three sounds
-    TFindDialog* FindDialog1 = nullptr;  // searches the log
-    TFindDialog* FINDER = nullptr;       // searches the search list
-    TOpenDialog* openme = nullptr;       // picks a text file to append
-    TColorDialog* COLZ = nullptr;        // list colours
+    TLMDWaveList* MyWave = nullptr;     // the three sounds
+    TFindDialog* FindDialog1 = nullptr; // searches the log
+    TFindDialog* FINDER = nullptr;      // searches the search list
+    TOpenDialog* openme = nullptr;      // picks a text file to append
+    TColorDialog* COLZ = nullptr;       // list colours
     QMenu* pop1 = nullptr;
     QMenu* POP2 = nullptr;
     QMenu* POP3LB1 = nullptr;
@@ -334,10 +334,10 @@ public:
     QMenu* POPFILES = nullptr;
 
     // ---- Private fields of the window
-    QString ProgramFolder;    // set at destruction
-    platform::DateSettings Dates;  // the date and time formats fixed at creation
-    int FindPos = 0;          // index in SCHLST of the next item Find Next tests
-    int FindCount = 0;        // matches found in the current search (ALLFOUND)
+    QString ProgramFolder;        // set at destruction
+    platform::DateSettings Dates; // the date and time formats fixed at creation
+    int FindPos = 0;              // index in SCHLST of the next item Find Next tests
+    int FindCount = 0;            // matches found in the current search (ALLFOUND)
 
     // The converters' kept values: the result of the last conversion in each
     // direction, 0 until then and after a change of direction.
@@ -393,7 +393,7 @@ private:
     void listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift);
     void deleteAllItems(TListBox* list);
     static void sortItems(TListBox* list);
-    QString keepLine(int index) const;  // raises "List index out of bounds" past the end
+    QString keepLine(int index) const; // raises "List index out of bounds" past the end
     void readDataFiles(bool firstRun);
     void applySettings();
     // Writes every data file and returns the message of each that failed.
@@ -407,7 +407,7 @@ private:
     // The list whose search radio button is on, or nullptr; tested in the
     // order SHOW, LIST_1 to LIST_5, INCLUDE.
     const ItemList* searchListOn() const;
-    QString searchName(const ItemList& l) const;  // the name PIMP shows for it
+    QString searchName(const ItemList& l) const; // the name PIMP shows for it
 
     // The list the list editor was last filled from, until Save or Escape
     // closes it; nullptr when the memo holds no list's items.
@@ -415,12 +415,12 @@ private:
 
     ItemListTable lists_;
     std::array<bool, ItemListCount> clickArmed_{true, true, true, true, true, true, true};
-    QPersistentModelIndex viperChosen_;  // the mark-list entry last picked, if any
-    qint64 clockSecond_ = -1;  // the second of the time the clock shows
+    QPersistentModelIndex viperChosen_; // the mark-list entry last picked, if any
+    qint64 clockSecond_ = -1;           // the second of the time the clock shows
     QSet<QString> unreadFiles_;
-    QString passwordTail_;     // what followed the password in its file
+    QString passwordTail_; // what followed the password in its file
     bool shown_ = false;
-    bool frameCentred_ = false;  // centred with the frame the window manager gave
+    bool frameCentred_ = false; // centred with the frame the window manager gave
     bool activated_ = false;
     bool destroyed_ = false;
 };

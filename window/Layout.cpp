@@ -4,10 +4,10 @@
 
 #include "window/Wiring.h"
 
-#include "platform/services/Sound.h"
 #include "platform/dialogs/TColorDialog.h"
 #include "platform/dialogs/TFindDialog.h"
 #include "platform/dialogs/TOpenDialog.h"
+#include "platform/services/Sound.h"
 #include "platform/services/SystemColors.h"
 #include "window/BoardColors.h"
 
@@ -57,9 +57,8 @@ void TMWform::ApplyPalette() {
 
     MWpanel->SetColor(MainColor);
     Panel1->SetColor(MainColor);
-    TColorButton* const buttons[] = {marc,     BAK,      addto,     fixbutt,   utu,       conceal,
-                                     delbutt,  addbutt,  FOPEN,     FIXER,     BOLDER,    itemfind,
-                                     itemprint, saving,  linesel,   searchmem, PRINTMEM,  permit};
+    TColorButton* const buttons[] = {marc,  BAK,    addto,    fixbutt,   utu,    conceal, delbutt,   addbutt,  FOPEN,
+                                     FIXER, BOLDER, itemfind, itemprint, saving, linesel, searchmem, PRINTMEM, permit};
     for (TColorButton* b : buttons)
         b->SetColor(MainColor);
     TSHOW->SetColor(MainColor);
@@ -72,9 +71,9 @@ void TMWform::ApplyPalette() {
         frame->SetColor(MainColor);
 
     tolvy->SetMonthBackColor(FieldColor);
-    TEdit* const fields[] = {JOTTER, fix,   EP1,    EP2,      EP3,     EP4,      EP5,     litres,
-                             display7, kilos, pounds, CENTS,  DISPLAY1, Meters, display2, fahr,
-                             display3, ounces, display6, FEET, DISPLAY8};
+    TEdit* const fields[] = {JOTTER,   fix,      EP1,      EP2,    EP3,      EP4,      EP5,
+                             litres,   display7, kilos,    pounds, CENTS,    DISPLAY1, Meters,
+                             display2, fahr,     display3, ounces, display6, FEET,     DISPLAY8};
     for (TEdit* e : fields)
         e->SetColor(FieldColor);
     SPINE->SetColor(FieldColor);
@@ -173,7 +172,7 @@ void TMWform::createComponents() {
     TSHOW->SetItems(ReadResourceLines(QStringLiteral(":/media/times.txt")));
     TSHOW->SetText(QStringLiteral("TIMES"));
 
-    using MenuEntries = std::vector<std::pair<const char*, const char*>>;  // object name, caption
+    using MenuEntries = std::vector<std::pair<const char*, const char*>>; // object name, caption
     auto menu = [this](const char* name, const MenuEntries& entries) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(name));

@@ -2,10 +2,10 @@
 // reading and writing of the twelve data files.
 #include "window/KALDENS.h"
 
+#include "platform/core/Errors.h"
 #include "platform/services/Accelerators.h"
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
-#include "platform/core/Errors.h"
 #include "window/data/DataFiles.h"
 
 #include <QDate>
@@ -26,13 +26,20 @@ namespace {
 // The settings lines of the form description: what a first run, or a
 // settings file that could not be read, starts from.
 QStringList DesignSettings() {
-    return {QStringLiteral("22"),          QStringLiteral("22"),
-            QString(),                     QStringLiteral("LIST_1"),
-            QStringLiteral("LIST_2"),      QStringLiteral("LIST_3"),
-            QStringLiteral("LIST_4"),      QStringLiteral("LIST_5"),
-            QStringLiteral("Georgia"),     QStringLiteral("-2147483643"),
-            QStringLiteral("-2147483640"), QString(),
-            QString(),                     QStringLiteral("MARQUEE")};
+    return {QStringLiteral("22"),
+            QStringLiteral("22"),
+            QString(),
+            QStringLiteral("LIST_1"),
+            QStringLiteral("LIST_2"),
+            QStringLiteral("LIST_3"),
+            QStringLiteral("LIST_4"),
+            QStringLiteral("LIST_5"),
+            QStringLiteral("Georgia"),
+            QStringLiteral("-2147483643"),
+            QStringLiteral("-2147483640"),
+            QString(),
+            QString(),
+            QStringLiteral("MARQUEE")};
 }
 
 // Something stands under the name: a file of any kind, or a link, even one
@@ -59,9 +66,8 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     // are all in place.
     for (TColorButton* button : findChildren<TColorButton*>())
         button->Loaded();
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1071, 707);
     setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
     createComponents();
@@ -82,12 +88,10 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     // The window's accelerators: the cover shuts out those of the pages.
     platform::InstallAccelerators(this);
     Guard([this] { FormCreate(this); });
-    platform::ReleaseFreedMemory();  // what reading the files left behind
+    platform::ReleaseFreedMemory(); // what reading the files left behind
 }
 
-TMWform::~TMWform() {
-    Destroy();
-}
+TMWform::~TMWform() { Destroy(); }
 
 void TMWform::Destroy() {
     if (destroyed_)
@@ -127,17 +131,14 @@ void TMWform::FormCreate(QObject* Sender) {
     auto itemListFile = [&](QLatin1StringView name) {
         return std::async(policy, [p = QString(folder + name)] { return data::ReadListRows(p); });
     };
-    auto passwordFile = std::async(policy, [p = QString(folder + data::PasswordFileName)] {
-        return data::ReadPasswordFile(p);
-    });
+    auto passwordFile =
+        std::async(policy, [p = QString(folder + data::PasswordFileName)] { return data::ReadPasswordFile(p); });
     auto markList = listFile(data::MarkListFileName);
     auto settings = listFile(data::SettingsFileName);
     std::future<platform::TextRows> itemLists[ItemListCount];
     for (const ItemList& l : lists_)
         itemLists[l.page] = itemListFile(l.fileName);
-    auto logFile = std::async(policy, [p = QString(folder + data::LogFileName)] {
-        return data::ReadTextFile(p);
-    });
+    auto logFile = std::async(policy, [p = QString(folder + data::LogFileName)] { return data::ReadTextFile(p); });
     auto recentFiles = itemListFile(data::RecentFilesFileName);
 
     data::PasswordFile password;
@@ -160,7 +161,7 @@ void TMWform::FormCreate(QObject* Sender) {
 
     readFile(data::PasswordFileName, [&](const QString&) { password = passwordFile.get(); });
     tolvy->SetDate(QDate::currentDate());
-    Timer1->start(10);  // the first tick comes at once, the next ones with the second
+    Timer1->start(10); // the first tick comes at once, the next ones with the second
     EarlyLayout();
     readFile(data::MarkListFileName, [&](const QString&) { VIPER->SetItems(markList.get()); });
 
@@ -173,7 +174,7 @@ void TMWform::FormCreate(QObject* Sender) {
 
     for (const ItemList& l : lists_) {
         if (firstRun)
-            l.list->Clear();  // the SHOW list's form holds one empty item
+            l.list->Clear(); // the SHOW list's form holds one empty item
         readFile(l.fileName, [&](const QString&) { l.list->SetItems(itemLists[l.page].get()); });
     }
     readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetText(logFile.get()); });
@@ -321,8 +322,7 @@ void TMWform::FormActivate(QObject*) {
     Guard([&] {
         if (keepLine(data::ShowHintLine) == QLatin1String(data::SettingsYes)) {
             SCROLZ->SetLine(0, HINTING->Text());
-            SCROLZ->SetLine(2, nowthen->isChecked() ? JOTTER->Text()
-                                                    : QString::fromLatin1(data::SettingsMarquee));
+            SCROLZ->SetLine(2, nowthen->isChecked() ? JOTTER->Text() : QString::fromLatin1(data::SettingsMarquee));
         }
     });
     SCROLZ->SetLine(1, QString());
@@ -360,9 +360,8 @@ QStringList TMWform::writeDataFiles() {
     auto write = [&](const QString& name, std::function<void(const QString&)> doWrite) {
         if (unreadFiles_.contains(name))
             return;
-        writing.push_back({name, std::async(std::launch::async, [doWrite = std::move(doWrite), path = folder + name] {
-                               doWrite(path);
-                           })});
+        writing.push_back({name, std::async(std::launch::async,
+                                            [doWrite = std::move(doWrite), path = folder + name] { doWrite(path); })});
     };
 
     for (const ItemList& l : lists_)
@@ -384,8 +383,9 @@ QStringList TMWform::writeDataFiles() {
     SetSettingsLine(keep, data::ListTextColorLine, data::IntToStr(Listshow->FontColor()));
     SetSettingsLine(keep, data::PasswordHintLine, HINTING->Text());
     SetSettingsLine(keep, data::ShowHintLine, mark->isChecked() ? QString::fromLatin1(data::SettingsYes) : QString());
-    SetSettingsLine(keep, data::ShowReminderLine, nowthen->isChecked() ? QString::fromLatin1(data::SettingsYes)
-                                                                        : QString::fromLatin1(data::SettingsMarquee));
+    SetSettingsLine(keep, data::ShowReminderLine,
+                    nowthen->isChecked() ? QString::fromLatin1(data::SettingsYes)
+                                         : QString::fromLatin1(data::SettingsMarquee));
     KEEP->SetItems(keep);
 
     // The hidden memo carries the password to its file: its first line is

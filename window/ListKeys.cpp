@@ -46,7 +46,9 @@ void TMWform::listKeyDown(TListBox* list, int key, Qt::KeyboardModifiers shift) 
 }
 
 void TMWform::ListshowKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) { listKeyDown(Listshow, Key, Shift); }
-void TMWform::ListincludeKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) { listKeyDown(Listinclude, Key, Shift); }
+void TMWform::ListincludeKeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) {
+    listKeyDown(Listinclude, Key, Shift);
+}
 void TMWform::LB1KeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) { listKeyDown(LB1, Key, Shift); }
 void TMWform::LB2KeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) { listKeyDown(LB2, Key, Shift); }
 void TMWform::LB3KeyDown(QObject*, int& Key, Qt::KeyboardModifiers Shift) { listKeyDown(LB3, Key, Shift); }

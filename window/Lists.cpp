@@ -14,7 +14,7 @@ void TMWform::makeListTable() {
          .menuName = "pop1",
          .deleteSelection = {"DeleteSelection1", &F::DeleteSelection1Click},
          .deleteAll = {"DeleteAllItems1", &F::DeleteAllItems1Click},
-         .sort = {},  // SHOW is never sorted
+         .sort = {}, // SHOW is never sorted
          .targetBox = Showcheck,
          .searchRadio = searchshow,
          .searchClick = &F::SearchShowClick,

@@ -3,8 +3,8 @@
 
 #include "window/Wiring.h"
 
-#include "platform/services/Hints.h"
 #include "platform/core/DateFormat.h"
+#include "platform/services/Hints.h"
 
 #include <QDateTime>
 
@@ -35,18 +35,13 @@ void TMWform::PagerChange(QObject*) {
     new9->setVisible(false);
     platform::SetHint(STAT, QString());
     switch (p) {
-    case 7:
-        LISTFILES->setFocus();
-        break;
-    case 8:
-        dumdum->setChecked(true);
-        break;
+    case 7: LISTFILES->setFocus(); break;
+    case 8: dumdum->setChecked(true); break;
     case 9:
         MEMOLOG->SetSelStart(MEMOLOG->GetTextLen());
         MEMOLOG->ScrollCaretIntoView();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -86,7 +81,7 @@ void TMWform::SOUNDClick(QObject*) {
 void TMWform::wireNavigation() {
     using namespace wiring;
     OnTimer(this, Timer1, &TMWform::Timer1Timer);
-    connect(Timer1, &QTimer::timeout, this, &TMWform::ScheduleClock);  // after the tick
+    connect(Timer1, &QTimer::timeout, this, &TMWform::ScheduleClock); // after the tick
     On(this, Pager, &TPageControl::OnChange, &TMWform::PagerChange);
     On(this, BAK, &TColorButton::OnClick, &TMWform::BAKClick);
     On(this, SOUND, &TCheckBox::OnClick, &TMWform::SOUNDClick);

@@ -34,8 +34,7 @@ int StrToInt(const QString& text) {
     qint64 value = 0;
     for (; i < n; ++i) {
         const int d = text[i].isDigit() && text[i].unicode() < 128 ? text[i].unicode() - '0'
-                      : base == 16 && text[i].toLower() >= QLatin1Char('a') &&
-                              text[i].toLower() <= QLatin1Char('f')
+                      : base == 16 && text[i].toLower() >= QLatin1Char('a') && text[i].toLower() <= QLatin1Char('f')
                           ? text[i].toLower().unicode() - 'a' + 10
                           : -1;
         if (d < 0)
@@ -53,7 +52,6 @@ int StrToInt(const QString& text) {
         RaiseNotAnInteger(text);
     return int(value);
 }
-
 
 NumberSeparators NumberSeparators::FromLocale(const QLocale& locale) {
     return NumberSeparators{locale.decimalPoint(), locale.groupSeparator()};
@@ -79,7 +77,7 @@ long long Magnitude(const std::string& intDigits, const std::string& fracDigits,
         return (long long)(intDigits.size() - firstInt) + exp;
     const auto firstFrac = fracDigits.find_first_not_of('0');
     if (firstFrac == std::string::npos)
-        return 0;  // zero never goes out of range
+        return 0; // zero never goes out of range
     return -(long long)firstFrac + exp;
 }
 
@@ -133,7 +131,7 @@ long double StrToFloat(const QString& text, const QString& decimalSeparator) {
     if (ec == std::errc::result_out_of_range) {
         if (Magnitude(intDigits, fracDigits, exp) > 0)
             RaiseNotAFloat(text);
-        value = 0;  // too small: reads as zero
+        value = 0; // too small: reads as zero
     } else if (ec != std::errc() || end != ascii.data() + ascii.size()) {
         RaiseNotAFloat(text);
     }
@@ -159,7 +157,7 @@ DecimalForm ToDecimal(long double value, int digits) {
             form.digits += *p;
     form.exponent = *p == 'e' ? std::atoi(p + 1) + 1 : 1;
     if (form.digits.find_first_not_of('0') == std::string::npos)
-        form.exponent = 1;  // zero
+        form.exponent = 1; // zero
     return form;
 }
 

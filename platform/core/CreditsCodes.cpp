@@ -54,21 +54,13 @@ CreditsRun ParseCreditsLine(const QString& line, const CreditsFormat& base) {
             continue;
         }
         if (pos >= line.size())
-            break;  // a lone "&" ends the line: dropped
+            break; // a lone "&" ends the line: dropped
         const QChar code = line.at(pos++);
         switch (code.toLower().unicode()) {
-        case '&':
-            text.append(QLatin1Char('&'));
-            break;
-        case 'b':
-            bold = true;
-            break;
-        case 'i':
-            italic = true;
-            break;
-        case 'u':
-            underline = true;
-            break;
+        case '&': text.append(QLatin1Char('&')); break;
+        case 'b': bold = true; break;
+        case 'i': italic = true; break;
+        case 'u': underline = true; break;
         case 'c': {
             const QStringList parts = TakeArgument(line, pos).split(QLatin1Char(','));
             if (parts.size() != 3)
@@ -87,8 +79,7 @@ CreditsRun ParseCreditsLine(const QString& line, const CreditsFormat& base) {
                 size = int(std::min<long long>(*points, MaxCreditsPointSize));
             break;
         }
-        default:
-            break;  // no code: both characters dropped
+        default: break; // no code: both characters dropped
         }
     }
 

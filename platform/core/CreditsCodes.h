@@ -24,16 +24,16 @@ struct CreditsFormat {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    std::optional<int> r, g, b;        // text colour; set all three or none
-    std::optional<int> sizePoints;     // font size in points
+    std::optional<int> r, g, b;    // text colour; set all three or none
+    std::optional<int> sizePoints; // font size in points
 
     bool HasColor() const { return r.has_value(); }
     friend bool operator==(const CreditsFormat&, const CreditsFormat&) = default;
 };
 
 struct CreditsRun {
-    QString text;          // the visible text, codes removed
-    CreditsFormat format;  // the base format with the line's codes applied
+    QString text;         // the visible text, codes removed
+    CreditsFormat format; // the base format with the line's codes applied
 };
 
 // Largest point size a size code may set; larger values are brought down to it.

@@ -10,9 +10,7 @@ namespace {
 constexpr char16_t kQuote = u'\'';
 constexpr char16_t kNarrowNoBreakSpace = 0x202F;
 
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QChar(QChar::Nbsp) || c == QChar(kNarrowNoBreakSpace);
-}
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(QChar::Nbsp) || c == QChar(kNarrowNoBreakSpace); }
 
 QString plainBlanks(QString s) {
     s.replace(QChar(kNarrowNoBreakSpace), QLatin1Char(' '));
@@ -79,12 +77,8 @@ void walkTimeFormat(const QString& f, Literal&& literal, Field&& field) {
         case u'h':
         case u'H':
         case u'm':
-        case u's':
-            n = qMin<qsizetype>(run, 2);
-            break;
-        case u'z':
-            n = run >= 3 ? 3 : 1;
-            break;
+        case u's': n = qMin<qsizetype>(run, 2); break;
+        case u'z': n = run >= 3 ? 3 : 1; break;
         case u'A':
         case u'a':
             n = 1;
@@ -93,9 +87,7 @@ void walkTimeFormat(const QString& f, Literal&& literal, Field&& field) {
                 n = 2;
             }
             break;
-        case u't':
-            i += run;
-            continue;
+        case u't': i += run; continue;
         default:
             literal(QString(c));
             ++i;
@@ -136,8 +128,7 @@ QString DesktopTimeFormat(const QString& localeFormat) {
             qsizetype peek = after;
             while (peek < f.size() && isBlank(f[peek]))
                 ++peek;
-            if (!out.isEmpty() && out.back() == QLatin1Char('(') && peek < f.size() &&
-                f[peek] == QLatin1Char(')')) {
+            if (!out.isEmpty() && out.back() == QLatin1Char('(') && peek < f.size() && f[peek] == QLatin1Char(')')) {
                 out.chop(1);
                 while (!out.isEmpty() && isBlank(out.back())) {
                     out.chop(1);
@@ -187,9 +178,8 @@ DateSettings DateSettings::FromLocale(const QLocale& locale) {
     // The C (POSIX) locale, which a system without a language setting gives,
     // writes its short date with blanks ("d MMM yyyy"); its dates then read
     // as in English, with the slash.
-    s.dateSeparator = locale.language() == QLocale::C
-                          ? QLatin1Char('/')
-                          : DateSeparatorOf(locale.dateFormat(QLocale::ShortFormat));
+    s.dateSeparator =
+        locale.language() == QLocale::C ? QLatin1Char('/') : DateSeparatorOf(locale.dateFormat(QLocale::ShortFormat));
     s.longTimeFormat = DesktopTimeFormat(locale.timeFormat(QLocale::LongFormat));
     s.amText = plainBlanks(locale.amText());
     s.pmText = plainBlanks(locale.pmText());
@@ -211,9 +201,9 @@ QString LongTime(const QTime& time, const DateSettings& settings) {
 
     // A format with an AM/PM marker counts its hours "h" from 1 to 12.
     bool twelveHour = false;
-    walkTimeFormat(f, [](const QString&) {}, [&](QChar c, qsizetype, QChar) {
-        twelveHour = twelveHour || c == QLatin1Char('a') || c == QLatin1Char('A');
-    });
+    walkTimeFormat(
+        f, [](const QString&) {},
+        [&](QChar c, qsizetype, QChar) { twelveHour = twelveHour || c == QLatin1Char('a') || c == QLatin1Char('A'); });
 
     const bool pm = time.hour() >= 12;
     const QString& marker = pm ? settings.pmText : settings.amText;
@@ -223,31 +213,28 @@ QString LongTime(const QTime& time, const DateSettings& settings) {
 
     QString out;
     auto number = [&](int v, qsizetype letters) { out += letters >= 2 ? twoDigits(v) : QString::number(v); };
-    walkTimeFormat(f, [&](const QString& text) { out += text; }, [&](QChar c, qsizetype n, QChar second) {
-        switch (c.unicode()) {
-        case u'h':
-        case u'H':
-            number(c == QLatin1Char('h') && twelveHour ? hour12 : time.hour(), n);
-            break;
-        case u'm':
-            number(time.minute(), n);
-            break;
-        case u's':
-            number(time.second(), n);
-            break;
-        case u'z':
-            out += n == 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) : QString::number(time.msec());
-            break;
-        default:  // the AM/PM marker
-            if (!second.isNull() && second.isUpper() != c.isUpper())
-                out += marker; // "Ap" / "aP": as the locale writes it
-            else if (c == QLatin1Char('A'))
-                out += marker.toUpper();
-            else
-                out += marker.toLower();
-            break;
-        }
-    });
+    walkTimeFormat(
+        f, [&](const QString& text) { out += text; },
+        [&](QChar c, qsizetype n, QChar second) {
+            switch (c.unicode()) {
+            case u'h':
+            case u'H': number(c == QLatin1Char('h') && twelveHour ? hour12 : time.hour(), n); break;
+            case u'm': number(time.minute(), n); break;
+            case u's': number(time.second(), n); break;
+            case u'z':
+                out += n == 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
+                              : QString::number(time.msec());
+                break;
+            default: // the AM/PM marker
+                if (!second.isNull() && second.isUpper() != c.isUpper())
+                    out += marker; // "Ap" / "aP": as the locale writes it
+                else if (c == QLatin1Char('A'))
+                    out += marker.toUpper();
+                else
+                    out += marker.toLower();
+                break;
+            }
+        });
     return out;
 }
 
@@ -262,19 +249,20 @@ QString ShortDatePattern(const DateSettings& settings) {
 // A number field gives its digits, the AM/PM marker the locale's two texts
 // in any letter case.
 QString LongTimePattern(const DateSettings& settings) {
-    const QString marker = QStringLiteral("(?i:%1|%2)")
-                               .arg(QRegularExpression::escape(settings.amText),
-                                    QRegularExpression::escape(settings.pmText));
+    const QString marker =
+        QStringLiteral("(?i:%1|%2)")
+            .arg(QRegularExpression::escape(settings.amText), QRegularExpression::escape(settings.pmText));
     QString out;
-    walkTimeFormat(settings.longTimeFormat, [&](const QString& text) { out += QRegularExpression::escape(text); },
-                   [&](QChar c, qsizetype n, QChar) {
-                       if (c == QLatin1Char('z'))
-                           out += n == 3 ? QStringLiteral("\\d{3}") : QStringLiteral("\\d{1,3}");
-                       else if (c == QLatin1Char('a') || c == QLatin1Char('A'))
-                           out += marker;
-                       else
-                           out += n == 2 ? QStringLiteral("\\d{2}") : QStringLiteral("\\d{1,2}");
-                   });
+    walkTimeFormat(
+        settings.longTimeFormat, [&](const QString& text) { out += QRegularExpression::escape(text); },
+        [&](QChar c, qsizetype n, QChar) {
+            if (c == QLatin1Char('z'))
+                out += n == 3 ? QStringLiteral("\\d{3}") : QStringLiteral("\\d{1,3}");
+            else if (c == QLatin1Char('a') || c == QLatin1Char('A'))
+                out += marker;
+            else
+                out += n == 2 ? QStringLiteral("\\d{2}") : QStringLiteral("\\d{1,2}");
+        });
     return out;
 }
 
@@ -297,8 +285,8 @@ QString DayName(const QDate& date) {
 }
 
 QString ClockCaption(const QDateTime& now, const DateSettings& settings) {
-    return DayName(now.date()) + QStringLiteral("  ") + ShortDate(now.date(), settings) +
-           QStringLiteral("   ") + LongTime(now.time(), settings);
+    return DayName(now.date()) + QStringLiteral("  ") + ShortDate(now.date(), settings) + QStringLiteral("   ") +
+           LongTime(now.time(), settings);
 }
 
 } // namespace platform

@@ -18,10 +18,10 @@ namespace platform {
 
 struct DateSettings {
     // Month abbreviations, January at index 0.
-    std::array<QString, 12> shortMonthNames = {
-        QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-        QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-        QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    std::array<QString, 12> shortMonthNames = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                                               QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                                               QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                               QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
     QChar dateSeparator = QLatin1Char('/');
     // In QLocale's format notation (h, hh, H, HH, mm, ss, AP, 'literal').
     QString longTimeFormat = QStringLiteral("HH:mm:ss");
@@ -59,8 +59,8 @@ QString UpperAZ(const QString& text);
 
 // The English day names whatever the locale, 1 = Sunday to 7 = Saturday;
 // index 0 is empty.
-inline constexpr std::array<const char*, 8> DayNames = {
-    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+inline constexpr std::array<const char*, 8> DayNames = {"",          "Sunday",   "Monday", "Tuesday",
+                                                        "Wednesday", "Thursday", "Friday", "Saturday"};
 QString DayName(const QDate& date);
 
 // The clock in the top bar: day name, two blanks, short date, three blanks,

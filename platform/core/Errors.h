@@ -18,13 +18,13 @@ private:
     QByteArray utf8_;
 };
 
-[[noreturn]] void RaiseCannotOpenFile(const QString& fileName);    // "Cannot open file %s"
-[[noreturn]] void RaiseCannotCreateFile(const QString& fileName);  // "Cannot create file %s"
-[[noreturn]] void RaiseNotAnInteger(const QString& text);          // "'%s' is not a valid integer value"
-[[noreturn]] void RaiseListIndex(int index);                       // "List index out of bounds (%d)"
-[[noreturn]] void RaiseCannotFocus();                              // "Cannot focus a disabled or invisible window"
+[[noreturn]] void RaiseCannotOpenFile(const QString& fileName);   // "Cannot open file %s"
+[[noreturn]] void RaiseCannotCreateFile(const QString& fileName); // "Cannot create file %s"
+[[noreturn]] void RaiseNotAnInteger(const QString& text);         // "'%s' is not a valid integer value"
+[[noreturn]] void RaiseListIndex(int index);                      // "List index out of bounds (%d)"
+[[noreturn]] void RaiseCannotFocus();                             // "Cannot focus a disabled or invisible window"
 [[noreturn]] void RaiseNotAFloat(const QString& text);            // "'%s' is not a valid floating point value"
-[[noreturn]] void RaiseFloatOverflow();                            // "Floating point overflow"
+[[noreturn]] void RaiseFloatOverflow();                           // "Floating point overflow"
 
 // The text the default handler shows for a message: the message, plus a full
 // stop when its last character sorts after ".".

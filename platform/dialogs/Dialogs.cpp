@@ -23,9 +23,8 @@ ModalResult AskYesCancel(const QString& text) {
     if (answererRef())
         return answererRef()(text);
     if (StopRequested())
-        return mrCancel;  // the program is ending: nothing is done on its way out
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+        return mrCancel; // the program is ending: nothing is done on its way out
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(yes);
@@ -43,8 +42,7 @@ void ShowMessage(const QString& text) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), qPrintable(text));
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

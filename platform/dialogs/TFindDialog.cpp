@@ -130,9 +130,7 @@ void TFindDialog::applyOptions() {
     direction_->setEnabled(!(o & frDisableUpDown));
 }
 
-void TFindDialog::setFlag(int flag, bool on) {
-    options_ = on ? (options_ | flag) : (options_ & ~flag);
-}
+void TFindDialog::setFlag(int flag, bool on) { options_ = on ? (options_ | flag) : (options_ & ~flag); }
 
 void TFindDialog::findNext() {
     findText_ = edit_->text();

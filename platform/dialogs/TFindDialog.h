@@ -16,13 +16,13 @@ class QPushButton;
 class QRadioButton;
 
 // Option flags of TFindDialog (a bit set).
-inline constexpr int frDown = 0x0001;             // the Down choice is on (Up when clear)
-inline constexpr int frFindNext = 0x0002;         // kept for the caller; set at every Find Next
+inline constexpr int frDown = 0x0001;     // the Down choice is on (Up when clear)
+inline constexpr int frFindNext = 0x0002; // kept for the caller; set at every Find Next
 inline constexpr int frHideMatchCase = 0x0004;
 inline constexpr int frHideWholeWord = 0x0008;
 inline constexpr int frHideUpDown = 0x0010;
-inline constexpr int frMatchCase = 0x0020;        // the match-case box is ticked
-inline constexpr int frWholeWord = 0x0040;        // the whole-word box is ticked
+inline constexpr int frMatchCase = 0x0020; // the match-case box is ticked
+inline constexpr int frWholeWord = 0x0040; // the whole-word box is ticked
 inline constexpr int frDisableMatchCase = 0x0080;
 inline constexpr int frDisableUpDown = 0x0100;
 inline constexpr int frDisableWholeWord = 0x0200;

@@ -76,8 +76,7 @@ bool TOpenDialog::Execute() {
         OpenFileDialogWidget dialog(this, owner, folder);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(options_ & ofFileMustExist ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
+        dialog.setFileMode(options_ & ofFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         if (!title_.isEmpty())
             dialog.setWindowTitle(title_);
         dialog.setSizeGripEnabled(options_ & ofEnableSizing);

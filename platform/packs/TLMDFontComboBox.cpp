@@ -23,8 +23,7 @@ class FontPreviewDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const QString family = opt.text;
@@ -35,8 +34,7 @@ public:
 
         const bool selected = opt.state & QStyle::State_Selected;
         painter->save();
-        painter->setPen(opt.palette.color(QPalette::Normal,
-                                          selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(opt.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect r = opt.rect.adjusted(4, 0, -4, 0);
         const int nameWidth = r.width() / 2;
         painter->setFont(opt.font);
@@ -117,6 +115,4 @@ void TLMDFontComboBox::paintEvent(QPaintEvent*) {
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
-QString TLMDFontComboBox::SelectedFontName() const {
-    return currentIndex() < 0 ? QString() : currentText();
-}
+QString TLMDFontComboBox::SelectedFontName() const { return currentIndex() < 0 ? QString() : currentText(); }

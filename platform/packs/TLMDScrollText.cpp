@@ -159,7 +159,8 @@ QRect TLMDScrollText::InkBox(const QRect& box) const {
 }
 
 int TLMDScrollText::TextFlags() const {
-    const Qt::Alignment along = direction_ == sdTopToBottom || direction_ == sdBottomToTop ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment along =
+        direction_ == sdTopToBottom || direction_ == sdBottomToTop ? Qt::AlignHCenter : Qt::AlignLeft;
     return int(along | Qt::AlignVCenter) | Qt::TextSingleLine;
 }
 

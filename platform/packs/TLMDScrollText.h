@@ -72,9 +72,9 @@ protected:
 
 private:
     void updateTimer();
-    QRect TextArea() const;  // inside the bevel
-    QRect TextBox() const;   // where the line being shown stands now
-    QRect InkBox(const QRect& box) const;  // what its glyphs cover there
+    QRect TextArea() const;               // inside the bevel
+    QRect TextBox() const;                // where the line being shown stands now
+    QRect InkBox(const QRect& box) const; // what its glyphs cover there
     int TextFlags() const;
 
     QStringList lines_;
@@ -88,14 +88,14 @@ private:
     int line_ = 0;
     bool returning_ = false;
     bool shown_ = false;
-    QRect shownInk_;  // what the last paint drew the line's glyphs on
+    QRect shownInk_; // what the last paint drew the line's glyphs on
     struct Ink {
         QString text;
         QFont font;
         QSize size;
-        QRect box;  // of the glyphs in a box of that size at 0,0
+        QRect box; // of the glyphs in a box of that size at 0,0
         QColor back, pen;
-        QPixmap picture;  // the glyphs' box, drawn on the background
+        QPixmap picture; // the glyphs' box, drawn on the background
     };
     mutable Ink ink_;
     QTimer timer_;

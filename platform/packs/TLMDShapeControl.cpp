@@ -10,9 +10,7 @@
 
 namespace {
 // How far the shadow lies below and to the right of the shape.
-int ShadowDepth(const QSize& s) {
-    return std::clamp(std::min(s.width(), s.height()) / 20, 2, 6);
-}
+int ShadowDepth(const QSize& s) { return std::clamp(std::min(s.width(), s.height()) / 20, 2, 6); }
 } // namespace
 
 TLMDShapeControl::TLMDShapeControl(QWidget* parent) : QWidget(parent) {}
@@ -81,11 +79,8 @@ void TLMDShapeControl::changeEvent(QEvent* e) {
     case QEvent::FontChange:
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
-    case QEvent::StyleChange:
-        changed();
-        break;
-    default:
-        break;
+    case QEvent::StyleChange: changed(); break;
+    default: break;
     }
     QWidget::changeEvent(e);
 }
@@ -148,8 +143,7 @@ void TLMDShapeControl::render() {
         p.translate(body.center());
         p.rotate(-captionAngle_);
         const int span = 2 * (width() + height());
-        p.drawText(QRect(-span / 2, -span / 2, span, span), Qt::AlignCenter | Qt::TextSingleLine,
-                   caption_);
+        p.drawText(QRect(-span / 2, -span / 2, span, span), Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }
 

@@ -43,8 +43,7 @@ void TPJHotLabel::Open() {
     const QUrl url = QUrl::fromUserInput(address);
     const bool opened = url.isValid() && !address.isEmpty() && opener_ && opener_(url);
     if (!opened)
-        platform::ShowErrorMessage(
-            QStringLiteral("The address \"%1\" could not be opened.").arg(address));
+        platform::ShowErrorMessage(QStringLiteral("The address \"%1\" could not be opened.").arg(address));
 }
 
 void TPJHotLabel::applyColors() {

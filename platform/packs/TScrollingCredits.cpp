@@ -1,7 +1,7 @@
 #include "platform/packs/TScrollingCredits.h"
 
-#include "platform/services/SystemColors.h"
 #include "platform/core/CreditsCodes.h"
+#include "platform/services/SystemColors.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -35,9 +35,7 @@ void TScrollingCredits::SetAnimate(bool on) {
     updateTimer();
 }
 
-void TScrollingCredits::SetInterval(int ms) {
-    timer_.setInterval(qMax(1, ms));
-}
+void TScrollingCredits::SetInterval(int ms) { timer_.setInterval(qMax(1, ms)); }
 
 void TScrollingCredits::SetBorderVisible(bool on) {
     border_ = on;
@@ -47,7 +45,7 @@ void TScrollingCredits::SetBorderVisible(bool on) {
 void TScrollingCredits::Step() {
     ++offset_;
     if (offset_ >= height() + TextHeight())
-        offset_ = 0;  // the last line has left the top
+        offset_ = 0; // the last line has left the top
     update();
 }
 

@@ -39,7 +39,7 @@ public:
     bool Animate() const { return animate_; }
     void SetAnimate(bool on);
     int Interval() const { return timer_.interval(); }
-    void SetInterval(int ms);  // at least 1
+    void SetInterval(int ms); // at least 1
     bool BorderVisible() const { return border_; }
     void SetBorderVisible(bool on);
 

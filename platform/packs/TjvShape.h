@@ -39,7 +39,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-
     TColor brushColor_ = platform::clWhite;
     TColor gradientColor_ = platform::clWhite;
     bool gradient_ = false;

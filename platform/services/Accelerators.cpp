@@ -128,8 +128,8 @@ protected:
         if (k.isNull())
             return false;
         const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-        const bool alt = mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
-                         !mods.testFlag(Qt::MetaModifier);
+        const bool alt =
+            mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::MetaModifier);
         const bool plain = !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
         if (alt) {
             if (k == u' ')

@@ -1,10 +1,10 @@
 #include "platform/services/Application.h"
 
-#include "platform/services/WindowMove.h"
 #include "platform/core/Errors.h"
+#include "platform/services/WindowMove.h"
 
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -53,11 +53,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        NoteMessagePos(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        break;
-    default:
-        break;
+    case QEvent::MouseMove: NoteMessagePos(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()); break;
+    default: break;
     }
     bool result = false;
     Guard([&] { result = QApplication::notify(receiver, event); });
@@ -89,8 +86,7 @@ void ShowErrorMessage(const QString& message) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), qPrintable(text));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

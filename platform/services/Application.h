@@ -39,7 +39,7 @@ void SetErrorSink(ErrorSink sink);
 // its files are written whatever was up when the stop came.
 void RequestStop();
 bool StopRequested();
-void ClearStopRequest();  // for tests, which go on after a stop
+void ClearStopRequest(); // for tests, which go on after a stop
 
 // The folder of the program file, ending in the path separator. Tests point
 // it at a folder of their own.
@@ -61,9 +61,7 @@ void Guard(F&& f) {
 //   connect(button, &TColorButton::OnClick, Handler(this, &TMWform::permitClick));
 template <class Obj, class... Args>
 auto Handler(Obj* obj, void (Obj::*method)(Args...)) {
-    return [obj, method](auto&&... args) {
-        Guard([&] { (obj->*method)(std::forward<decltype(args)>(args)...); });
-    };
+    return [obj, method](auto&&... args) { Guard([&] { (obj->*method)(std::forward<decltype(args)>(args)...); }); };
 }
 
 } // namespace platform

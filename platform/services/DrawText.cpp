@@ -32,7 +32,7 @@ QString StripPrefixes(const QString& text, int* underlined) {
 namespace {
 
 struct Line {
-    int start = 0;   // in the stripped text
+    int start = 0; // in the stripped text
     int length = 0;
     qreal width = 0;
 };
@@ -77,9 +77,8 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
     }
 
     QTextOption option;
-    option.setWrapMode((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)
-                           ? QTextOption::WordWrap
-                           : QTextOption::NoWrap);
+    option.setWrapMode((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) ? QTextOption::WordWrap
+                                                                            : QTextOption::NoWrap);
     option.setTabStopDistance(8 * fm.averageCharWidth());
     option.setAlignment(Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight); // never mirrored for right-to-left settings
@@ -118,8 +117,7 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
             QTextLine line = layout->createLine();
             if (!line.isValid())
                 break;
-            line.setLineWidth(option.wrapMode() != QTextOption::NoWrap ? qreal(qMax(width, 1))
-                                                                       : qreal(1 << 24));
+            line.setLineWidth(option.wrapMode() != QTextOption::NoWrap ? qreal(qMax(width, 1)) : qreal(1 << 24));
             paragraphLines.push_back(line);
         }
         layout->endLayout();
@@ -142,8 +140,7 @@ int DrawText(QPainter& p, const QString& text, TextRect& r, unsigned format) {
         y = r.Top + (r.Height() - lineHeight) / 2;
 
     p.save();
-    p.setClipRect(QRect(r.Left, r.Top, qMax(r.Width(), 0), qMax(r.Height(), 0)),
-                  Qt::IntersectClip);
+    p.setClipRect(QRect(r.Left, r.Top, qMax(r.Width(), 0), qMax(r.Height(), 0)), Qt::IntersectClip);
     int row = 0;
     for (size_t k = 0; k < layouts.size(); ++k) {
         if (lines[k].empty()) {

@@ -1,7 +1,7 @@
 #include "platform/services/JpegImage.h"
 
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdio> // jpeglib.h needs FILE
 
 extern "C" {
 #include <jerror.h>
@@ -29,18 +29,15 @@ extern "C" void OnJpegError(j_common_ptr cinfo) {
 extern "C" void OnJpegMessage(j_common_ptr cinfo, int level) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     if (level >= 0)
-        return;  // trace messages
+        return; // trace messages
     switch (err->pub.msg_code) {
     case JWRN_JPEG_EOF:
     case JWRN_HIT_MARKER:
     case JWRN_HUFF_BAD_CODE:
     case JWRN_MUST_RESYNC:
     case JWRN_NOT_SEQUENTIAL:
-    case JWRN_BOGUS_PROGRESSION:
-        err->damaged = true;
-        break;
-    default:
-        break;  // harmless (extra bytes before a marker, unknown JFIF revision...)
+    case JWRN_BOGUS_PROGRESSION: err->damaged = true; break;
+    default: break; // harmless (extra bytes before a marker, unknown JFIF revision...)
     }
     err->pub.num_warnings++;
 }
@@ -67,8 +64,7 @@ bool Decode(jpeg_decompress_struct* cinfo, ErrorManager* err, const QByteArray* 
         format = QImage::Format_Grayscale8;
         break;
     case JCS_CMYK:
-    case JCS_YCCK:
-        return false;
+    case JCS_YCCK: return false;
     default:
         cinfo->out_color_space = JCS_RGB;
         format = QImage::Format_RGB888;
@@ -87,7 +83,7 @@ bool Decode(jpeg_decompress_struct* cinfo, ErrorManager* err, const QByteArray* 
         if (jpeg_read_scanlines(cinfo, &row, 1) != 1)
             return false;
         if (err->damaged)
-            return false;  // no point decoding the rest
+            return false; // no point decoding the rest
     }
     jpeg_finish_decompress(cinfo);
     return !err->damaged;
@@ -108,7 +104,7 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return image;
     const bool ok = Decode(&cinfo, &err, &bytes, &image);
-    jpeg_destroy_decompress(&cinfo);  // safe also when creation failed
+    jpeg_destroy_decompress(&cinfo); // safe also when creation failed
     return ok ? image : QImage();
 }
 

@@ -34,9 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            observe(static_cast<const QKeyEvent*>(event));
-            break;
+        case QEvent::KeyRelease: observe(static_cast<const QKeyEvent*>(event)); break;
         case QEvent::ApplicationStateChange:
         case QEvent::ApplicationDeactivate:
             // A key released while another program has the keyboard sends
@@ -44,8 +42,7 @@ protected:
             if (QGuiApplication::applicationState() != Qt::ApplicationActive)
                 held = false;
             break;
-        default:
-            break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -82,8 +79,7 @@ KeyboardTracker*& trackerRef() {
 // platform plugin; the program does not link against it.
 struct PointerQuery {
     using Query = xcb_query_pointer_cookie_t (*)(xcb_connection_t*, xcb_window_t);
-    using Reply = xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t,
-                                                 xcb_generic_error_t**);
+    using Reply = xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t, xcb_generic_error_t**);
     Query query = nullptr;
     Reply reply = nullptr;
 
@@ -154,7 +150,7 @@ bool CapsLockOn() {
 
 int VirtualKey(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;  // same codes: capital ASCII
+        return qtKey; // same codes: capital ASCII
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return 112 + (qtKey - Qt::Key_F1);
     switch (qtKey) {

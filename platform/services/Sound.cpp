@@ -34,7 +34,7 @@ private:
     static ISoundPlayer* LoadModule() {
         QStringList folders{QCoreApplication::applicationDirPath()};
 #ifdef CORKWISE_SOUND_MODULE_DIR
-        folders << QStringLiteral(CORKWISE_SOUND_MODULE_DIR);  // the build tree, for tests and benchmarks
+        folders << QStringLiteral(CORKWISE_SOUND_MODULE_DIR); // the build tree, for tests and benchmarks
 #endif
         for (const QString& folder : folders) {
             QLibrary module(QDir(folder).filePath(QStringLiteral("corkwise_sound")));
@@ -52,7 +52,7 @@ private:
     }
 
     bool tried_ = false;
-    ISoundPlayer* player_ = nullptr;  // owned by the module, which stays loaded
+    ISoundPlayer* player_ = nullptr; // owned by the module, which stays loaded
 };
 
 ISoundPlayer* installedPlayer = nullptr;
@@ -64,13 +64,9 @@ ISoundPlayer& DefaultPlayer() {
 
 } // namespace
 
-void SetSoundPlayer(ISoundPlayer* player) {
-    installedPlayer = player;
-}
+void SetSoundPlayer(ISoundPlayer* player) { installedPlayer = player; }
 
-ISoundPlayer& SoundPlayer() {
-    return installedPlayer ? *installedPlayer : DefaultPlayer();
-}
+ISoundPlayer& SoundPlayer() { return installedPlayer ? *installedPlayer : DefaultPlayer(); }
 
 QString WaveResource(int index) {
     if (index < 0 || index >= WaveCount)

@@ -20,11 +20,11 @@ struct CaptionedButtonParts {
     QStyle::SubElement focusRect;
 };
 
-inline constexpr CaptionedButtonParts CheckBoxParts = {
-    QStyle::CE_CheckBox, QStyle::CE_CheckBoxLabel, QStyle::PE_IndicatorCheckBox,
-    QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxFocusRect};
+inline constexpr CaptionedButtonParts CheckBoxParts = {QStyle::CE_CheckBox,          QStyle::CE_CheckBoxLabel,
+                                                       QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator,
+                                                       QStyle::SE_CheckBoxContents,  QStyle::SE_CheckBoxFocusRect};
 inline constexpr CaptionedButtonParts RadioButtonParts = {
-    QStyle::CE_RadioButton, QStyle::CE_RadioButtonLabel, QStyle::PE_IndicatorRadioButton,
+    QStyle::CE_RadioButton,          QStyle::CE_RadioButtonLabel,    QStyle::PE_IndicatorRadioButton,
     QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonFocusRect};
 
 void PaintCaptionedButton(QAbstractButton* button, QStyleOptionButton opt, TColor fontColor, bool leftText,

@@ -1,7 +1,7 @@
 #include "platform/standard/TComboBox.h"
 
-#include "platform/services/SystemColors.h"
 #include "platform/core/CodePage.h"
+#include "platform/services/SystemColors.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -188,7 +188,7 @@ void TComboBox::keyPressEvent(QKeyEvent* e) {
         QChar ch = typed[0];
         emit OnKeyPress(ch);
         if (ch.isNull()) {
-            e->accept();  // the filter dropped it
+            e->accept(); // the filter dropped it
             return;
         }
         ch = platform::FitCodePage(ch);

@@ -36,8 +36,8 @@ public:
 
     QStringList Items() const;
     void SetItems(const QStringList& items);
-    int AddItem(const QString& text);  // returns the index it took
-    void DeleteItem(int index);        // outside the list: nothing
+    int AddItem(const QString& text); // returns the index it took
+    void DeleteItem(int index);       // outside the list: nothing
 
 signals:
     void OnClick();
@@ -58,6 +58,6 @@ private:
     TColor color_ = platform::clWindow;
     TColor fontColor_ = platform::clWindowText;
     bool sorted_ = false;
-    bool noPick_ = false;  // Qt reports a selection that is no pick
+    bool noPick_ = false; // Qt reports a selection that is no pick
     QCollator collator_;
 };

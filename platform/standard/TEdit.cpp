@@ -1,7 +1,7 @@
 #include "platform/standard/TEdit.h"
 
-#include "platform/services/SystemColors.h"
 #include "platform/core/CodePage.h"
+#include "platform/services/SystemColors.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -104,7 +104,7 @@ void TEdit::dropEvent(QDropEvent* e) {
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* e) {
-    before_ = text();  // a paste from the menu happens inside
+    before_ = text(); // a paste from the menu happens inside
     QLineEdit::contextMenuEvent(e);
 }
 
@@ -118,7 +118,7 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
         QChar ch = typed[0];
         emit OnKeyPress(ch);
         if (ch.isNull())
-            return;  // the filter dropped it
+            return; // the filter dropped it
         // A typed character enters as the files will hold it, and a letter as
         // its capital, at once: left to the validator it would be put in by
         // resetting the text, which empties the undo history.
@@ -137,7 +137,7 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
 void TEdit::keyReleaseEvent(QKeyEvent* e) {
     QLineEdit::keyReleaseEvent(e);
     if (e->isAutoRepeat())
-        return;  // a held key is released once, when it comes up
+        return; // a held key is released once, when it comes up
     int key = e->key();
     emit OnKeyUp(key, e->modifiers());
 }

@@ -31,7 +31,7 @@ public:
     void SetFontColor(TColor c);
     bool UpperCase() const { return upperCase_; }
     void SetUpperCase(bool on);
-    int MaxLength() const { return maxLength_; }  // 0: no limit
+    int MaxLength() const { return maxLength_; } // 0: no limit
     void SetMaxLength(int length) { maxLength_ = length; }
 
     // Capitals as the field makes them: character by character, by the code
@@ -60,5 +60,5 @@ private:
     TColor fontColor_ = platform::clWindowText;
     bool upperCase_ = false;
     int maxLength_ = 0;
-    QString before_;  // the text when the user's latest input began
+    QString before_; // the text when the user's latest input began
 };

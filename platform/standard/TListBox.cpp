@@ -1,10 +1,10 @@
 #include "platform/standard/TListBox.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/Errors.h"
 #include "platform/core/TextRows.h"
 #include "platform/services/Keyboard.h"
 #include "platform/services/SystemColors.h"
-#include "platform/core/Errors.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -31,8 +31,7 @@ public:
         return parent.isValid() ? 0 : store_.size();
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= store_.size() ||
-            (role != Qt::DisplayRole && role != Qt::EditRole))
+        if (!index.isValid() || index.row() >= store_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return QVariant();
         return store_.text(index.row());
     }
@@ -99,7 +98,8 @@ constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlMod
 } // namespace
 
 TListBox::TListBox(QWidget* parent)
-    : QListView(parent), items_(new TListBoxItems(this)), color_(platform::clWindow), fontColor_(platform::clWindowText) {
+    : QListView(parent), items_(new TListBoxItems(this)), color_(platform::clWindow),
+      fontColor_(platform::clWindowText) {
     setModel(items_);
     setUniformItemSizes(true);
     setItemDelegate(new RowDelegate(this));
@@ -109,7 +109,7 @@ TListBox::TListBox(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    setAutoScroll(false);  // the view moves only where the list says so
+    setAutoScroll(false); // the view moves only where the list says so
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     viewport()->setMouseTracking(true);
 
@@ -164,9 +164,8 @@ void TListBox::SetItems(const QStringList& given) {
         std::iota(order.begin(), order.end(), 0);
         if (collator_.locale().language() == QLocale::C) {
             // Sort keys of the C locale do not ignore case: compare directly.
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                return collator_.compare(lines[a], lines[b]) < 0;
-            });
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return collator_.compare(lines[a], lines[b]) < 0; });
         } else {
             std::vector<QCollatorSortKey> keys;
             keys.reserve(std::size_t(lines.size()));
@@ -187,7 +186,7 @@ void TListBox::SetItems(const QStringList& given) {
 }
 
 void TListBox::SetItems(platform::TextRows rows) {
-    if (sorted_ || !rows.Narrow()) {  // to be sorted, or with characters to fit to the code page
+    if (sorted_ || !rows.Narrow()) { // to be sorted, or with characters to fit to the code page
         SetItems(rows.texts());
         return;
     }
@@ -247,7 +246,7 @@ void TListBox::Move(int from, int to) {
     const int n = count();
     if (from < 0 || from >= n)
         platform::RaiseListIndex(from);
-    if (to < -1 || to >= n)  // checked before anything moves: no item is lost
+    if (to < -1 || to >= n) // checked before anything moves: no item is lost
         platform::RaiseListIndex(to);
     if (from == to)
         return;
@@ -268,7 +267,7 @@ void TListBox::SetSorted(bool on) {
     // A single-selection list keeps its selected index: there the selected
     // item is the focus item.
     const int single = MultiSelect() ? -1 : ItemIndex();
-    SetItems(Items());  // sorts while sorted_ is set; clears the selection
+    SetItems(Items()); // sorts while sorted_ is set; clears the selection
     if (focus >= 0 && focus < count())
         SetCurrent(focus);
     if (single >= 0)
@@ -279,9 +278,7 @@ void TListBox::SetSorted(bool on) {
 // ---------------------------------------------------------------------------
 // Focus item and selection
 
-void TListBox::SetCurrent(int row) {
-    selectionModel()->setCurrentIndex(Index(row), QItemSelectionModel::NoUpdate);
-}
+void TListBox::SetCurrent(int row) { selectionModel()->setCurrentIndex(Index(row), QItemSelectionModel::NoUpdate); }
 
 void TListBox::EnsureCurrent() {
     if (count() > 0 && !currentIndex().isValid())
@@ -295,8 +292,7 @@ void TListBox::SelectOnly(int row) {
 
 void TListBox::SelectRange(int from, int to, bool keepOthers) {
     const QItemSelection range(Index(std::min(from, to)), Index(std::max(from, to)));
-    selectionModel()->select(range, keepOthers ? QItemSelectionModel::Select
-                                               : QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(range, keepOthers ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
 }
 
 int TListBox::ItemIndex() const {
@@ -437,7 +433,7 @@ void TListBox::SetTopIndex(int i) {
         pendingItem_ = -1;
         return;
     }
-    pendingTop_ = pendingItem_ = -1;  // a later request wins over one kept while hidden
+    pendingTop_ = pendingItem_ = -1; // a later request wins over one kept while hidden
     PrepareLayout();
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(std::min(i, bar->maximum()));
@@ -502,7 +498,7 @@ void TListBox::ApplyColors() {
 
 bool TListBox::event(QEvent* e) {
     if (e->type() == QEvent::ApplicationPaletteChange)
-        ApplyColors();  // system colours follow the palette
+        ApplyColors(); // system colours follow the palette
     else if (e->type() == QEvent::Hide && dragging_)
         FinishDrag(lastDragPos_, true);
     return QListView::event(e);
@@ -544,17 +540,17 @@ void TListBox::PressSelect(int row, Qt::KeyboardModifiers mods) {
 
 void TListBox::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    if (dragging_)  // the release of the drag went astray
+    if (dragging_) // the release of the drag went astray
         FinishDrag(lastDragPos_, true);
     if (e->button() != Qt::LeftButton)
-        return;  // the right button opens the menu and leaves the selection alone
+        return; // the right button opens the menu and leaves the selection alone
     armed_ = false;
     const QPoint pos = e->position().toPoint();
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     const int row = RowAt(pos);
     if (autoDrag_ && row >= 0 && selectionModel()->isSelected(Index(row)) &&
         (mods == Qt::NoModifier || mods == Qt::ControlModifier)) {
-        Arm(pos, false);  // the press itself changes nothing
+        Arm(pos, false); // the press itself changes nothing
         return;
     }
     if (row >= 0)
@@ -659,7 +655,7 @@ bool TListBox::Navigate(QKeyEvent* e) {
                 SelectRange(anchor_.row(), target, ctrl);
                 SetCurrent(target);
             } else if (ctrl) {
-                SetCurrent(target);  // the caret moves, the selection stays
+                SetCurrent(target); // the caret moves, the selection stays
             } else {
                 SelectOnly(target);
                 anchor_ = Index(target);
@@ -681,7 +677,7 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
     int key = platform::VirtualKey(e->key());
     const int given = key;
     emit OnKeyDown(key, e->modifiers() & kShiftState);
-    if (given != 0 && key == 0) {  // a handler took the key
+    if (given != 0 && key == 0) { // a handler took the key
         e->accept();
         return;
     }

@@ -58,17 +58,17 @@ public:
 
     // Items
     int Count() const;
-    QString Item(int i) const;               // raises "List index out of bounds (%d)"
+    QString Item(int i) const; // raises "List index out of bounds (%d)"
     void SetItem(int i, const QString& text);
     QStringList Items() const;
-    platform::TextRows Rows() const;          // the items as kept: no string per item
+    platform::TextRows Rows() const; // the items as kept: no string per item
     void SetItems(const QStringList& lines);
-    void SetItems(platform::TextRows rows);    // the same, taking rows as they are
-    int Add(const QString& text);             // index of the new item
+    void SetItems(platform::TextRows rows); // the same, taking rows as they are
+    int Add(const QString& text);           // index of the new item
     void Insert(int i, const QString& text);
-    void Delete(int i);                       // outside the list: nothing
+    void Delete(int i); // outside the list: nothing
     void Clear();
-    void Move(int from, int to);              // to = -1: last
+    void Move(int from, int to); // to = -1: last
 
     bool Sorted() const { return sorted_; }
     void SetSorted(bool on);
@@ -129,13 +129,13 @@ protected:
 private:
     // The texts live in one model of plain strings, one uniform row each.
     int count() const;
-    int currentRow() const { return currentIndex().row(); }  // -1: none
+    int currentRow() const { return currentIndex().row(); } // -1: none
     QModelIndex Index(int row) const;
     int SortedPlace(const QString& text) const;
     int RowHeightAndTop(int* firstTop) const;
     int VisibleRows() const;
-    int RowAt(QPoint pos) const;                // nearest row, -1 in an empty list
-    void SetCurrent(int row);                    // focus only, selection untouched
+    int RowAt(QPoint pos) const; // nearest row, -1 in an empty list
+    void SetCurrent(int row);    // focus only, selection untouched
     void SelectOnly(int row);
     void SelectRange(int from, int to, bool keepOthers);
     void PressSelect(int row, Qt::KeyboardModifiers mods);
@@ -151,7 +151,8 @@ private:
     int EstimatedVisibleRows() const;
     int EstimatedMaxTop() const { return std::max(0, count() - EstimatedVisibleRows()); }
     void ApplyColors();
-    template <class F> void UserAction(F&& change, bool alwaysClick);
+    template <class F>
+    void UserAction(F&& change, bool alwaysClick);
 
     void Arm(QPoint pos, bool clicked);
     void StartDrag();
@@ -172,14 +173,14 @@ private:
     int pendingTop_ = -1;
     int pendingItem_ = -1;
     QPersistentModelIndex anchor_;
-    bool changed_ = false;  // selection or focus changed since the user action began
+    bool changed_ = false; // selection or focus changed since the user action began
 
     // Automatic drag
-    bool armed_ = false;           // left button down, drag not yet started
-    bool pressClicked_ = false;    // the press that armed it raised OnClick already
+    bool armed_ = false;        // left button down, drag not yet started
+    bool pressClicked_ = false; // the press that armed it raised OnClick already
     bool dragging_ = false;
     QPoint pressPos_;
     QPointer<TListBox> dragTarget_;
     bool dragAccept_ = false;
-    QPoint lastDragPos_;  // global
+    QPoint lastDragPos_; // global
 };

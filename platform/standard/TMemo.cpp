@@ -1,8 +1,8 @@
 #include "platform/standard/TMemo.h"
 
 #include "platform/core/CodePage.h"
-#include "platform/services/SystemColors.h"
 #include "platform/core/Errors.h"
+#include "platform/services/SystemColors.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -22,7 +22,7 @@ const QString kBreak = QStringLiteral("\r\n");
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), color_(platform::clWindow), fontColor_(platform::clWindowText) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setTabChangesFocus(true);  // Tab leaves the memo, as in the platform's memo
+    setTabChangesFocus(true); // Tab leaves the memo, as in the platform's memo
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::KeepRawText);
     // A scroll bar with nothing to scroll is shown disabled.
     for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
@@ -95,7 +95,7 @@ qsizetype TMemo::KeptText::IndexOf(const QString& needle, qsizetype from) const 
     for (qsizetype i = 0; i < needle.size(); ++i) {
         const int b = platform::CodePageByteOf(needle[i].unicode());
         if (b < 0)
-            return -1;  // the kept text holds code page characters only
+            return -1; // the kept text holds code page characters only
         bytes[i] = char(b);
     }
     return bytes_.indexOf(bytes, from);
@@ -154,7 +154,7 @@ void TMemo::SetText(const QString& given) {
         return;
     }
     pending_.reset();
-    setPlainText(text);  // CR LF, LF and CR each end a line
+    setPlainText(text); // CR LF, LF and CR each end a line
 }
 
 QStringList TMemo::Lines() const {
@@ -217,7 +217,8 @@ int TMemo::ToDocPos(int offset) const {
 int TMemo::SelStart() const {
     if (pending_)
         return pendingCaret_;
-    return FromDocPos(textCursor().selectionStart()); }
+    return FromDocPos(textCursor().selectionStart());
+}
 
 int TMemo::SelLength() const {
     if (pending_)
@@ -341,13 +342,11 @@ void TMemo::ApplyColors() {
 
 bool TMemo::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
 
-void TMemo::SetWordWrap(bool on) {
-    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-}
+void TMemo::SetWordWrap(bool on) { setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
 
 bool TMemo::event(QEvent* e) {
     if (e->type() == QEvent::ApplicationPaletteChange)
-        ApplyColors();  // system colours follow the palette
+        ApplyColors(); // system colours follow the palette
     return QPlainTextEdit::event(e);
 }
 
@@ -407,7 +406,7 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
         ch = given = QChar(char16_t(e->key() - Qt::Key_A + 1));
     emit OnKeyPress(ch);
     if (ch.isNull()) {
-        e->accept();  // dropped
+        e->accept(); // dropped
         return;
     }
     if (ch == given) {

@@ -24,8 +24,8 @@
 // typed, before it enters (a handler may change it; a null character drops it).
 #include "platform/core/TColor.h"
 
-#include <QPlainTextEdit>
 #include <QByteArray>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <optional>
 
@@ -43,11 +43,11 @@ public:
     ~TMemo() override;
 
     QString Text() const;
-    int GetTextLen() const;                   // Text().size(), without building the text
+    int GetTextLen() const; // Text().size(), without building the text
     void SetText(const QString& text);
     QStringList Lines() const;
     int LineCount() const;
-    QString Line(int i) const;                // raises "List index out of bounds (%d)"
+    QString Line(int i) const; // raises "List index out of bounds (%d)"
 
     int SelStart() const;
     void SetSelStart(int offset);
@@ -55,7 +55,7 @@ public:
     void SetSelLength(int length);
 
     int LineFromOffset(int offset) const;
-    int LineStart(int line) const;             // -1 past the last line
+    int LineStart(int line) const; // -1 past the last line
 
     // The offset of the first occurrence of needle at offset `from` or later,
     // every character compared exactly; -1 when there is none. An empty
@@ -116,7 +116,7 @@ private:
     private:
         QByteArray bytes_;
     };
-    mutable std::optional<KeptText> pending_;  // text not yet in the document
+    mutable std::optional<KeptText> pending_; // text not yet in the document
     mutable int pendingCaret_ = 0;
-    mutable std::optional<QString> rawText_;  // the document's own text, kept for Find
+    mutable std::optional<QString> rawText_; // the document's own text, kept for Find
 };

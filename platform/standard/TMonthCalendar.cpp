@@ -10,9 +10,7 @@
 #include <algorithm>
 
 namespace {
-QAbstractItemView* DayView(const QCalendarWidget* calendar) {
-    return calendar->findChild<QAbstractItemView*>();
-}
+QAbstractItemView* DayView(const QCalendarWidget* calendar) { return calendar->findChild<QAbstractItemView*>(); }
 } // namespace
 
 TMonthCalendar::TMonthCalendar(QWidget* parent) : QWidget(parent) {}
@@ -95,7 +93,7 @@ void TMonthCalendar::SetDate(const QDate& date) {
 
 void TMonthCalendar::applyColors() {
     if (!calendar_)
-        return;  // applied when it is built
+        return; // applied when it is built
     const QColor back = platform::ColorToRGB(backColor_);
     const QColor text = platform::ColorToRGB(textColor_);
     const QColor titleBack = platform::ColorToRGB(titleBackColor_);

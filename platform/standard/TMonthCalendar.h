@@ -62,7 +62,7 @@ private:
     void applyColors();
 
     mutable QCalendarWidget* calendar_ = nullptr;
-    QDate date_ = QDate::currentDate();  // until the calendar is built
+    QDate date_ = QDate::currentDate(); // until the calendar is built
     TColor backColor_ = platform::clWindow;
     TColor textColor_ = platform::clWindowText;
     TColor titleBackColor_ = platform::clActiveCaption;

@@ -34,7 +34,7 @@ public:
     explicit TPageControl(QWidget* parent = nullptr);
 
     int ActivePageIndex() const { return currentIndex(); }
-    void SetActivePageIndex(int index);  // a change by the program: no OnChange
+    void SetActivePageIndex(int index); // a change by the program: no OnChange
     QWidget* Page(int index) const { return widget(index); }
     int PageCount() const { return count(); }
     QString TabCaption(int index) const { return tabText(index); }

@@ -142,9 +142,7 @@ QStringList ReadListFile(const QString& fileName) { return ParseListBytes(ReadFi
 
 platform::TextRows ReadListRows(const QString& fileName) { return ParseListRows(ReadFileBytes(fileName)); }
 
-void WriteListFile(const QString& fileName, const QStringList& lines) {
-    WriteFileBytes(fileName, ListToBytes(lines));
-}
+void WriteListFile(const QString& fileName, const QStringList& lines) { WriteFileBytes(fileName, ListToBytes(lines)); }
 
 QByteArray RowsToBytes(const platform::TextRows& rows) {
     qsizetype room = 0;
@@ -202,9 +200,7 @@ QByteArray TextToBytes(const QString& text) { return EncodeCp1252(text); }
 
 QString ReadTextFile(const QString& fileName) { return ParseTextBytes(ReadFileBytes(fileName)); }
 
-void WriteTextFile(const QString& fileName, const QString& text) {
-    WriteFileBytes(fileName, TextToBytes(text));
-}
+void WriteTextFile(const QString& fileName, const QString& text) { WriteFileBytes(fileName, TextToBytes(text)); }
 
 // ---- Password file ----------------------------------------------------------
 
@@ -229,9 +225,7 @@ QByteArray PasswordToBytes(const PasswordFile& file) {
     return MaskBytes(EncodeCp1252(file.password) + EncodeCp1252(file.tail));
 }
 
-PasswordFile ReadPasswordFile(const QString& fileName) {
-    return ParsePasswordBytes(ReadFileBytes(fileName));
-}
+PasswordFile ReadPasswordFile(const QString& fileName) { return ParsePasswordBytes(ReadFileBytes(fileName)); }
 
 void WritePasswordFile(const QString& fileName, const PasswordFile& file) {
     WriteFileBytes(fileName, PasswordToBytes(file));
@@ -286,8 +280,7 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
     // For any other user the call fails and the file is simply the user's.
     if (info.exists() && (info.ownerId() != ::geteuid() || info.groupId() != ::getegid()))
         static_cast<void>(::fchown(file.handle(), info.ownerId(), info.groupId()));
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting(); // the partial file beside is removed, the old one stays
         platform::RaiseCannotCreateFile(fileName);
     }

@@ -33,17 +33,17 @@ namespace data {
 // ---- File names, spelled as the board reads and writes them ---------------
 
 inline constexpr QLatin1StringView ListFileNames[9] = {
-    QLatin1StringView("FIRST.KLD"), QLatin1StringView("SECOND.KLD"), QLatin1StringView("THIRD.KLD"),
-    QLatin1StringView("FOURTH.KLD"), QLatin1StringView("FIFTH.KLD"), QLatin1StringView("SIXTH.KLD"),
+    QLatin1StringView("FIRST.KLD"),   QLatin1StringView("SECOND.KLD"), QLatin1StringView("THIRD.KLD"),
+    QLatin1StringView("FOURTH.KLD"),  QLatin1StringView("FIFTH.KLD"),  QLatin1StringView("SIXTH.KLD"),
     QLatin1StringView("SEVENTH.KLD"), QLatin1StringView("EIGHTH.KLD"), QLatin1StringView("NINTH.KLD"),
 };
-inline constexpr QLatin1StringView LogFileName("EIGHTH.KLD");         // text form
-inline constexpr QLatin1StringView RecentFilesFileName("NINTH.KLD");  // list form
-inline constexpr QLatin1StringView SettingsFileName("REC.CON");       // list form
-inline constexpr QLatin1StringView MarkListFileName("VIPS.TXT");      // list form
-inline constexpr QLatin1StringView PasswordFileName("Tenth.kld");     // masked
-inline constexpr QLatin1StringView LogPrintFileName("print.txt");     // text form
-inline constexpr QLatin1StringView ListPrintFileName("prnitem.txt");  // list form
+inline constexpr QLatin1StringView LogFileName("EIGHTH.KLD");        // text form
+inline constexpr QLatin1StringView RecentFilesFileName("NINTH.KLD"); // list form
+inline constexpr QLatin1StringView SettingsFileName("REC.CON");      // list form
+inline constexpr QLatin1StringView MarkListFileName("VIPS.TXT");     // list form
+inline constexpr QLatin1StringView PasswordFileName("Tenth.kld");    // masked
+inline constexpr QLatin1StringView LogPrintFileName("print.txt");    // text form
+inline constexpr QLatin1StringView ListPrintFileName("prnitem.txt"); // list form
 
 // ---- Windows-1252 -----------------------------------------------------------
 
@@ -79,7 +79,7 @@ void WriteTextFile(const QString& fileName, const QString& text);
 
 // ---- Password file ----------------------------------------------------------
 
-inline constexpr unsigned char PasswordMask = (CORKWISE_PASSWORD_MASK) & 0xFF;
+inline constexpr unsigned char PasswordMask = (CORKWISE_PASSWORD_MASK)&0xFF;
 
 // The unmasked contents of the password file: the password up to the first
 // line break, and the line break with everything after it. The board never
@@ -121,16 +121,16 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
 // Line numbers of the settings file. Lines after ShowReminderLine are kept
 // as they were read and written back unchanged.
 enum SettingsIndex : int {
-    ListTextSizeLine = 0,   // integer, points
-    LogTextSizeLine = 1,    // integer, points
+    ListTextSizeLine = 0, // integer, points
+    LogTextSizeLine = 1,  // integer, points
     ReminderLine = 2,
-    ListName1Line = 3,      // ListName1Line + 0..4: LIST_1 to LIST_5
+    ListName1Line = 3, // ListName1Line + 0..4: LIST_1 to LIST_5
     FontNameLine = 8,
     ListColorLine = 9,      // colour (integer)
     ListTextColorLine = 10, // colour (integer)
     PasswordHintLine = 11,
-    ShowHintLine = 12,      // "yes" or empty
-    ShowReminderLine = 13,  // "yes" or "MARQUEE"
+    ShowHintLine = 12,     // "yes" or empty
+    ShowReminderLine = 13, // "yes" or "MARQUEE"
     SettingsLineCount = 14,
 };
 

@@ -12,8 +12,7 @@ namespace data {
 // The short date with its letters a to z in capitals, two blanks, the long
 // time, two blanks, the item unchanged
 // (en_US: "JAN/05/2024  3:07:09 PM  PAY THE GAS BILL").
-QString LogLine(const QDate& date, const QTime& time, const QString& item,
-                const platform::DateSettings& settings);
+QString LogLine(const QDate& date, const QTime& time, const QString& item, const platform::DateSettings& settings);
 
 // What the log's text gets at its end for `line` as its new last line: a
 // text that is empty or ends with CR LF (atLineStart) gets the line and CR
