@@ -50,7 +50,7 @@ void TMWform::LoadSearchList(const ItemList& l) {
     PlayConfirmation();
     // A sorted copy takes the items in sorted order. No item is selected
     // afterwards; a search under way goes on at the same index.
-    SCHLST->SetItems(l.list->Items());
+    SCHLST->SetItems(l.list->Rows());
     ITEMSCNT->SetCaption(QString::number(SCHLST->Count()));
     PIMP->SetCaption(searchName(l));
 }
