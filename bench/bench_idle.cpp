@@ -9,6 +9,7 @@
 // On the display the environment gives (scripts/bench.sh: a private X
 // server), or offscreen when there is none.
 #include "ProcessFigures.h"
+#include "bench/BenchTools.h"
 #include "bench/HeavyData.h"
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
@@ -78,8 +79,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir data;
     data::WriteHeavyDataSet(data.path(), data::HeavyDataSize{300, 3000, 30});
-    QDir::setCurrent(data.path());
-    platform::SetProgramFolderOverride(data.path());
+    bench::WorkIn(data.path());
     auto* w = new TMWform;
     w->show();
     const double covered = IdlePercent(ms);

@@ -1,14 +1,13 @@
 // Timings of the item list and the memo at the sizes the board must handle:
 // 100,000 items in a list, a log of 200,000 lines.
+#include "bench/BenchTools.h"
 #include "platform/standard/TListBox.h"
 #include "platform/standard/TMemo.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -25,13 +24,6 @@ QStringList Lines(int n, const char* prefix) {
     return lines;
 }
 
-double Ms(const std::function<void()>& f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 void Report(const char* what, double ms, int times = 1) {
     if (times == 1)
         std::printf("%-58s %10.2f ms\n", what, ms);
@@ -42,8 +34,7 @@ void Report(const char* what, double ms, int times = 1) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::OffscreenUnlessTold();
     QApplication app(argc, argv);
 
     TListBox list;
@@ -54,12 +45,12 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     const QStringList items = Lines(kItems, "A");
-    Report("SetItems, 100,000 lines", Ms([&] { list.SetItems(items); }));
-    Report("  then the first layout and paint", Ms([] { QApplication::processEvents(); }));
-    Report("Items, 100,000 lines read back", Ms([&] { (void)list.Items(); }));
+    Report("SetItems, 100,000 lines", bench::Ms([&] { list.SetItems(items); }));
+    Report("  then the first layout and paint", bench::Ms([] { QApplication::processEvents(); }));
+    Report("Items, 100,000 lines read back", bench::Ms([&] { (void)list.Items(); }));
 
     // The copy to the first place of a list: add last, move to the top.
-    Report("Add + Move(last, 0) + SetItemIndex(0), 100,000 items", Ms([&] {
+    Report("Add + Move(last, 0) + SetItemIndex(0), 100,000 items", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i) {
                    list.Add(QStringLiteral("ROUTED %1").arg(i));
                    list.SetItemIndex(list.Count() - 1);
@@ -70,7 +61,7 @@ int main(int argc, char** argv) {
            }),
            kRepeats);
 
-    Report("Add at the end, 100,000 items", Ms([&] {
+    Report("Add at the end, 100,000 items", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i) {
                    list.Add(QStringLiteral("APPENDED %1").arg(i));
                    QApplication::processEvents();
@@ -78,7 +69,7 @@ int main(int argc, char** argv) {
            }),
            kRepeats);
 
-    Report("Add 10,000 lines in one go (appending a file)", Ms([&] {
+    Report("Add 10,000 lines in one go (appending a file)", bench::Ms([&] {
                for (int i = 0; i < 10000; ++i)
                    list.Add(items[i]);
                QApplication::processEvents();
@@ -86,17 +77,17 @@ int main(int argc, char** argv) {
     list.SetItems(items);
     QApplication::processEvents();
 
-    Report("Sorted on (sorts 100,000 items)", Ms([&] { list.SetSorted(true); }));
-    Report("Add while sorted, 100,000 items", Ms([&] {
+    Report("Sorted on (sorts 100,000 items)", bench::Ms([&] { list.SetSorted(true); }));
+    Report("Add while sorted, 100,000 items", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i) {
                    list.Add(QStringLiteral("M %1 SORTED").arg(i * 7919 % 1000));
                    QApplication::processEvents();
                }
            }),
            kRepeats);
-    Report("SetItems while sorted, 100,000 lines", Ms([&] { list.SetItems(items); }));
+    Report("SetItems while sorted, 100,000 lines", bench::Ms([&] { list.SetItems(items); }));
 
-    Report("Delete the last item, 100,000 items", Ms([&] {
+    Report("Delete the last item, 100,000 items", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i)
                    list.Delete(list.Count() - 1);
            }),
@@ -109,16 +100,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QString log =
         Lines(kLogLines, "JAN/05/2024  3:07:09 PM").join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    Report("Memo SetText, 200,000 lines", Ms([&] { memo.SetText(log); }));
-    Report("  then the first layout and paint", Ms([] { QApplication::processEvents(); }));
-    Report("Memo caret to the end (SetSelStart of the length)", Ms([&] {
+    Report("Memo SetText, 200,000 lines", bench::Ms([&] { memo.SetText(log); }));
+    Report("  then the first layout and paint", bench::Ms([] { QApplication::processEvents(); }));
+    Report("Memo caret to the end (SetSelStart of the length)", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i) {
                    memo.SetSelStart(int(log.size()));
                    memo.ScrollCaretIntoView();
                }
            }),
            kRepeats);
-    Report("Memo AppendText of a log line, 200,000 lines", Ms([&] {
+    Report("Memo AppendText of a log line, 200,000 lines", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i) {
                    if (memo.EndsWithLineBreak())
                        memo.AppendText(QStringLiteral("JAN/05/2024  3:07:09 PM  ITEM %1\r\n").arg(i));
@@ -126,16 +117,16 @@ int main(int argc, char** argv) {
                }
            }),
            kRepeats);
-    Report("Memo SelStart at the end, 200,000 lines", Ms([&] {
+    Report("Memo SelStart at the end, 200,000 lines", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i)
                    (void)memo.SelStart();
            }),
            kRepeats);
-    Report("Memo GetTextLen, 200,000 lines", Ms([&] {
+    Report("Memo GetTextLen, 200,000 lines", bench::Ms([&] {
                for (int i = 0; i < kRepeats; ++i)
                    (void)memo.GetTextLen();
            }),
            kRepeats);
-    Report("Memo Text, 200,000 lines", Ms([&] { (void)memo.Text(); }));
+    Report("Memo Text, 200,000 lines", bench::Ms([&] { (void)memo.Text(); }));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Times showing and painting each page of the uncovered board, and with a
 // folder argument saves a picture of the cover and of every page there, for
 // looking at the layout:  bench_pages [folder]
+#include "bench/BenchTools.h"
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
 #include "window/KALDENS.h"
@@ -17,8 +18,7 @@ int main(int argc, char** argv) {
     platform::InitializeBoardApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
-    platform::SetProgramFolderOverride(work.path());
+    bench::WorkIn(work.path());
 
     TMWform w;
     w.Listshow->SetItems({"PAY THE GAS BILL", "DENTIST TUESDAY 3.15PM", "FUSE WIRE: KITCHEN DRAWER"});

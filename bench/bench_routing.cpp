@@ -3,6 +3,7 @@
 // and a log of 200,000 lines; the log line alone; and the board's processor
 // time while it sits idle for 10 s with its clock running.
 //   bench_routing [idle seconds]
+#include "bench/BenchTools.h"
 #include "platform/services/Application.h"
 #include "platform/services/Sound.h"
 #include "platform/services/Startup.h"
@@ -29,11 +30,6 @@ constexpr int kItems = 100000;
 constexpr int kLogLines = 200000;
 constexpr int kClicks = 50;
 
-class SilentPlayer : public platform::ISoundPlayer {
-public:
-    void PlayAsync(int) override {}
-};
-
 QStringList Lines(int n, const char* prefix) {
     QStringList lines;
     lines.reserve(n);
@@ -48,11 +44,6 @@ QString LogText(int n) {
     for (int i = 0; i < n; ++i)
         text += QStringLiteral("JAN/05/2024  3:07:09 PM  LOGGED ITEM %1\r\n").arg(i);
     return text;
-}
-
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 // A left click as the mouse gives it: press and release at `pos`.
@@ -76,7 +67,7 @@ double CpuSeconds() {
 }
 
 void Idle(const char* what, int seconds) {
-    Settle();
+    bench::Settle();
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     QElapsedTimer wall;
@@ -107,7 +98,7 @@ double RoutedClick(TMWform& w) {
     ClickTab(w, 1);
     for (TCheckBox* box : {w.Showcheck, w.List1check, w.List2check, w.List3check, w.List4check, w.List5check, w.inclog})
         box->setChecked(true);
-    Settle();
+    bench::Settle();
     TListBox* list = w.Listinclude;
     const QPoint at = list->ItemRect(1).center();
     QElapsedTimer t;
@@ -122,20 +113,18 @@ double RoutedClick(TMWform& w) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::OffscreenUnlessTold();
     platform::TApplication app(argc, argv);
     platform::InitializeBoardApplication();
     const int idleSeconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    SilentPlayer silent;
+    bench::SilentPlayer silent;
     platform::SetSoundPlayer(&silent);
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
-    platform::SetProgramFolderOverride(work.path());
+    bench::WorkIn(work.path());
 
     TMWform w;
     w.show();
-    Settle();
+    bench::Settle();
     Idle("idle, covered (marquee and cover running)", idleSeconds);
     w.prompt->SetText(w.passhold->Text());
     w.permit->Click();
@@ -147,7 +136,7 @@ int main(int argc, char** argv) {
         lists[i]->SetItems(Lines(kItems, "LIST"));
     w.Listinclude->SetItems(Lines(200, "INCLUDE"));
     w.MEMOLOG->SetText(LogText(kLogLines));
-    Settle();
+    bench::Settle();
     Idle("idle, uncovered on SHOW, full board", idleSeconds);
 
     // A routed click, and a log line alone, with the log in either state.
@@ -171,13 +160,13 @@ int main(int argc, char** argv) {
     QElapsedTimer first;
     first.start();
     ClickTab(w, 9);
-    Settle();
+    bench::Settle();
     std::printf("%-58s %10.2f ms\n", "first change to LOG (200,000 lines)", double(first.nsecsElapsed()) / 1e6);
     {
         Stats s;
         for (int i = 0; i < 20; ++i) {
             ClickTab(w, 10);
-            Settle();
+            bench::Settle();
             QElapsedTimer t;
             t.start();
             ClickTab(w, 9);

@@ -5,6 +5,7 @@
 // is in the last line, from the start of the log (the first search of a
 // text, and one after the board added a line). The goal of each is below
 // 20 ms.
+#include "bench/BenchTools.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/TFindDialog.h"
 #include "platform/services/Application.h"
@@ -26,16 +27,6 @@ namespace {
 constexpr int kItems = 100000;
 constexpr int kLogLines = 200000;
 constexpr int kRuns = 30;
-
-class SilentPlayer : public platform::ISoundPlayer {
-public:
-    void PlayAsync(int) override {}
-};
-
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QStringList Items(int n) {
     QStringList items;
@@ -60,11 +51,8 @@ struct Stats {
     template <class F>
     void Run(F&& f) {
         for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            f();
-            ms.push_back(double(t.nsecsElapsed()) / 1e6);
-            Settle();
+            ms.push_back(bench::Ms(f));
+            bench::Settle();
         }
     }
     void Print(const char* what) {
@@ -77,11 +65,10 @@ struct Stats {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::OffscreenUnlessTold();
     platform::TApplication app(argc, argv);
     platform::InitializeBoardApplication();
-    SilentPlayer silent;
+    bench::SilentPlayer silent;
     platform::SetSoundPlayer(&silent);
     int messages = 0;
     platform::SetMessageDlgAnswerer([&](const QString&) {
@@ -89,18 +76,17 @@ int main(int argc, char** argv) {
         return platform::mrOk;
     });
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
-    platform::SetProgramFolderOverride(work.path());
+    bench::WorkIn(work.path());
 
     TMWform w;
     w.show();
-    Settle();
+    bench::Settle();
     w.prompt->SetText(w.passhold->Text());
     w.permit->Click();
     w.LB1->SetItems(Items(kItems));
     w.MEMOLOG->SetText(LogText(kLogLines));
     w.Pager->SetActivePageIndex(8);
-    Settle();
+    bench::Settle();
 
     {
         Stats s;
@@ -130,7 +116,7 @@ int main(int argc, char** argv) {
 
     {
         w.Pager->SetActivePageIndex(9);
-        Settle();
+        bench::Settle();
         w.FindDialog1->SetFindText(QStringLiteral("NEEDLE"));
         // The first search takes the document's text once; later presses,
         // also after a line was added to the log, reuse it.
@@ -139,7 +125,7 @@ int main(int argc, char** argv) {
         bool found = true;
         for (int i = 0; i < kRuns; ++i) {
             w.MEMOLOG->SetText(w.MEMOLOG->Text()); // a whole new text, as at the first showing
-            Settle();
+            bench::Settle();
             for (Stats* s : {&first, &again}) {
                 w.MEMOLOG->SetSelStart(0);
                 QElapsedTimer t;

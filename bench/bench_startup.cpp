@@ -3,6 +3,7 @@
 // creation to the first idle turn of the event loop, the first visit to the
 // LOG page, and shut-down, beside the time to read or write the same bytes
 // raw. (Resident memory: bench_launch, for the whole process.)
+#include "bench/BenchTools.h"
 #include "bench/HeavyData.h"
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
@@ -49,8 +50,7 @@ double RawWrite(const QString& folder, const QList<QByteArray>& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::OffscreenUnlessTold();
     platform::TApplication app(argc, argv);
     platform::InitializeBoardApplication();
     platform::SetErrorSink([](const QString& text) { std::printf("error: %s\n", qPrintable(text)); });
@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
     // with no data at all.
     {
         QTemporaryDir empty;
-        QDir::setCurrent(empty.path());
-        platform::SetProgramFolderOverride(empty.path());
+        bench::WorkIn(empty.path());
         QElapsedTimer t;
         t.start();
         auto* w = new TMWform;
@@ -74,8 +73,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir data, raw;
     data::WriteHeavyDataSet(data.path());
-    QDir::setCurrent(data.path());
-    platform::SetProgramFolderOverride(data.path());
+    bench::WorkIn(data.path());
 
     for (int run = 1; run <= 3; ++run) {
         QList<QByteArray> bytes;

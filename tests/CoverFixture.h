@@ -407,6 +407,14 @@ inline void AddAcceleratorAttempts() {
 }
 
 // Runs the current row's attempt covered, then uncovered.
+// The widgets under the cover watched for signals, and the pages for input.
+inline void WatchTheCoveredBoard(TMWform* w, SignalLog& signalsSeen, InputLog& inputSeen) {
+    for (QWidget* x : UnderTheCover(w))
+        signalsSeen.Watch(x);
+    for (QWidget* x : Pages(w))
+        inputSeen.Watch(x);
+}
+
 inline void TryUnderTheCover() {
     QFETCH(QString, action);
     QFETCH(QString, target);
@@ -461,10 +469,7 @@ inline void TryUnderTheCover() {
     // answers what reaches it.
     SignalLog signalsSeen;
     InputLog inputSeen;
-    for (QWidget* x : UnderTheCover(w))
-        signalsSeen.Watch(x);
-    for (QWidget* x : Pages(w))
-        inputSeen.Watch(x);
+    WatchTheCoveredBoard(w, signalsSeen, inputSeen);
     b.t.player.played.clear();
     const QString before = b.Snap();
     QWidget* focusBefore = b.Focus();

@@ -88,6 +88,16 @@ inline void TypeKeys(QWidget* window, const QString& keys) {
     }
 }
 
+// Text typed on the window, one key per character: a letter (either case)
+// comes with its letter key, any other character with Qt::Key_unknown.
+inline void TypeLetters(QWidget* window, const QString& text) {
+    for (QChar c : text) {
+        const QChar upper = c.toUpper();
+        const Qt::Key key = upper >= u'A' && upper <= u'Z' ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        PressKey(window, key, QString(c));
+    }
+}
+
 inline QList<int> SelectedRows(TListBox* list) {
     QList<int> rows;
     for (int i = 0; i < list->Count(); ++i)
@@ -244,6 +254,16 @@ struct BoardFixture {
     void clickTab(int page) {
         QTabBar* bar = w->Pager->tabBar();
         Click(bar, bar->tabRect(page).center());
+    }
+    // Opened uncovered with the clock stopped, on `page` by its tab, the
+    // sounds so far forgotten; false when any of it failed.
+    bool openOn(int page) {
+        if (!open())
+            return false;
+        w->Timer1->stop();
+        clickTab(page);
+        t.player.played.clear();
+        return w->PageIndex() == page;
     }
     static QPoint rowCenter(TListBox* list, int row) { return list->ItemRect(row).center(); }
     // A plain click on the first row, Ctrl-clicks on the others.

@@ -57,12 +57,7 @@ struct Board : BoardFixture {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         writeFiles(lists);
         WriteBytes(folder.file("NINTH.KLD"), data::ListToBytes(recent));
-        if (!open())
-            return false;
-        w->Timer1->stop();
-        clickTab(page);
-        t.player.played.clear();
-        return w->PageIndex() == page;
+        return openOn(page);
     }
     TCheckBox* box(const QString& name) const { return w->findChild<TCheckBox*>(name); }
     TListBox* list(const QString& name) const { return w->findChild<TListBox*>(name); }

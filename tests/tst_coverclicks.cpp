@@ -33,10 +33,7 @@ private slots:
         QVERIFY(w->Covered());
         SignalLog signalsSeen;
         InputLog inputSeen;
-        for (QWidget* x : UnderTheCover(w))
-            signalsSeen.Watch(x);
-        for (QWidget* x : Pages(w))
-            inputSeen.Watch(x);
+        WatchTheCoveredBoard(w, signalsSeen, inputSeen);
         const QStringList lb3 = w->LB3->Items();
         b.t.player.played.clear();
 

@@ -17,16 +17,6 @@
 
 namespace {
 
-// Types text into the window's focus widget, one key per character.
-void Type(QWidget* window, const QString& text) {
-    for (QChar c : text) {
-        const QChar upper = c.toUpper();
-        const Qt::Key key = upper >= u'A' && upper <= u'Z' ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(c), Qt::NoModifier);
-    }
-}
-
 // Notes, at each confirmation sound, whether the editor was open.
 class EditorWatchingPlayer : public platform::ISoundPlayer {
 public:
@@ -128,11 +118,11 @@ private slots:
         }
         b.doubleClickStatus();
         QVERIFY(b.w->fix->hasFocus());
-        Type(b.w, "abcd");
+        TypeLetters(b.w, "abcd");
         QTest::keyClick(b.w->windowHandle(), Qt::Key_Left);
         QTest::keyClick(b.w->windowHandle(), Qt::Key_Left);
         if (way == "typed") {
-            Type(b.w, text);
+            TypeLetters(b.w, text);
         } else {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(b.w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
@@ -145,7 +135,7 @@ private slots:
         Board b;
         QVERIFY(b.start());
         b.doubleClickStatus();
-        Type(b.w, "note");
+        TypeLetters(b.w, "note");
         QCOMPARE(b.w->fix->Text(), QStringLiteral("NOTE"));
         QTest::keyClick(b.w->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b.w->fix->Text(), QString());
@@ -280,7 +270,7 @@ private slots:
         QVERIFY(b.start());
         b.page(1);
         b.doubleClickStatus();
-        Type(b.w, typed);
+        TypeLetters(b.w, typed);
         b.t.player.played.clear();
         QString lastTime;
         for (const QString& addition : additions) {
@@ -318,12 +308,12 @@ private slots:
         Board b;
         QVERIFY(b.start());
         b.doubleClickStatus();
-        Type(b.w, "memo");
+        TypeLetters(b.w, "memo");
         Click(b.w->TSHOW->lineEdit(), QPoint(5, 5));
         QVERIFY(b.w->TSHOW->hasFocus());
         b.w->TSHOW->lineEdit()->clear();
         b.t.player.played.clear();
-        Type(b.w, typed);
+        TypeLetters(b.w, typed);
         QCOMPARE(b.w->TSHOW->Text(), typed);
         QTest::keyClick(b.w->windowHandle(), Qt::Key(key));
         QCOMPARE(b.w->fix->Text(), QStringLiteral("MEMO"));
@@ -347,7 +337,7 @@ private slots:
         Board b;
         QVERIFY(b.start());
         b.doubleClickStatus();
-        Type(b.w, "memo");
+        TypeLetters(b.w, "memo");
         b.pickTime(shown);
         QCOMPARE(b.w->fix->Text(), QStringLiteral("MEMO ") + shown.toUpper());
         b.t.player.played.clear();
@@ -379,7 +369,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Click(box->lineEdit(), QPoint(5, 5));
         QVERIFY(box->hasFocus());
-        Type(&window, "axb1");
+        TypeLetters(&window, "axb1");
         QCOMPARE(seen, QStringLiteral("axb1"));
         QCOMPARE(box->Text(), QStringLiteral("AB1"));
     }

@@ -13,16 +13,6 @@ namespace {
 
 enum Page { SHOW = 0, INCLUDE = 1, LIST_1 = 2, LIST_2 = 3, CONFIGURE = 7, LOG = 9 };
 
-// Types text into the window's focus widget, one key per character.
-void Type(QWidget* window, const QString& text) {
-    for (QChar c : text) {
-        const QChar upper = c.toUpper();
-        const Qt::Key key = upper >= u'A' && upper <= u'Z' ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(c), Qt::NoModifier);
-    }
-}
-
 QByteArray Lines(const QStringList& lines) { return data::ListToBytes(lines); }
 
 struct Board : BoardFixture {
@@ -31,12 +21,7 @@ struct Board : BoardFixture {
     bool start(const QList<QStringList>& lists, const QByteArray& vips, int page = INCLUDE) {
         writeFiles(lists);
         WriteBytes(folder.file("VIPS.TXT"), vips);
-        if (!open())
-            return false;
-        w->Timer1->stop();
-        clickTab(page);
-        t.player.played.clear();
-        return w->PageIndex() == page;
+        return openOn(page);
     }
     void clickButton(QWidget* button) { Click(button, button->rect().center()); }
     // Clicks into the drop-down's field (which takes the focus), opens its
@@ -131,7 +116,7 @@ private slots:
         viper->SetText(QString());
         viper->setFocus();
         if (way == "typed") {
-            Type(b.w, text);
+            TypeLetters(b.w, text);
         } else if (way == "pasted") {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(b.w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
@@ -246,7 +231,7 @@ private slots:
             QGuiApplication::clipboard()->setText(QStringLiteral("call Bob"));
             QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::ControlModifier);
         } else {
-            Type(w, QStringLiteral("call bob"));
+            TypeLetters(w, QStringLiteral("call bob"));
         }
         if (way == "closed") {
             b.t.destroy();

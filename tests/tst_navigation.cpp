@@ -408,14 +408,7 @@ private slots:
         Board b;
         QVERIFY(b.open());
         TMWform* w = b.w;
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint)
-                    ++paints;
-                return false;
-            }
-        } counter;
+        PaintCounter counter;
         w->newans->installEventFilter(&counter);
 
         QTRY_VERIFY(!w->newans->Caption().isEmpty());

@@ -209,14 +209,7 @@ private slots:
         QWidget window;
         window.resize(300, 100);
         auto* panel = new TNewPanel(&window);
-        struct Counter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint)
-                    ++paints;
-                return false;
-            }
-        } counter;
+        PaintCounter counter;
         panel->installEventFilter(&counter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
