@@ -1,8 +1,8 @@
 #pragma once
 // Small steps the benchmarks share: the platform they run on, a board
 // without sound in a folder of its own, letting events settle and timing.
-#include "platform/services/Sound.h"
 #include "platform/services/Application.h"
+#include "platform/services/Sound.h"
 
 #include <QCoreApplication>
 #include <QDir>
