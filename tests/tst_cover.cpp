@@ -5,7 +5,11 @@
 // and tst_coveraccelerators.
 #include "CoverFixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDirIterator>
+#include <QPaintEvent>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -425,6 +429,74 @@ private slots:
         Board::TicksUntilStopped(w->Timer2);
         Board::TicksUntilStopped(w->rtimer);
         diamondsLieOverThePicture(w);
+    }
+
+    // ---- What the marquee repaints and what wakes the board
+
+    // A step of the marquee repaints the marquee only: nothing under it (the
+    // cover), over it or beside it paints where it lies.
+    void marqueeStepRepaintsOnlyTheMarquee() {
+        Board b;
+        QVERIFY(b.Start());
+        TMWform* w = b.w;
+        Board::TicksUntilStopped(w->Timer2);
+        Board::TicksUntilStopped(w->rtimer);
+        w->SCROLZ->SetScrolling(false);
+        w->SCROLZ->SetLines({"CORKWISE", "", "MARQUEE"});
+        QCoreApplication::processEvents();
+        struct PaintLog : QObject {
+            QHash<QWidget*, QRegion> painted; // in the window's coordinates
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                    auto* x = static_cast<QWidget*>(o);
+                    painted[x] += static_cast<QPaintEvent*>(e)->region().translated(x->mapTo(x->window(), QPoint()));
+                }
+                return false;
+            }
+        } log;
+        qApp->installEventFilter(&log);
+        for (int i = 0; i < 3 * 2 * w->SCROLZ->Steps(); ++i) {
+            w->SCROLZ->Step();
+            QCoreApplication::processEvents();
+        }
+        qApp->removeEventFilter(&log);
+        const QRect marquee(w->SCROLZ->mapTo(w, QPoint()), w->SCROLZ->size());
+        QVERIFY(!log.painted.value(w->SCROLZ).isEmpty());
+        for (auto i = log.painted.cbegin(); i != log.painted.cend(); ++i)
+            if (i.key() != w->SCROLZ)
+                QVERIFY2(!i.value().intersects(marquee), i.key()->metaObject()->className());
+    }
+
+    // Uncovered, the board wakes for its clock only: the marquee's timer has
+    // stopped and no timer of the window ticks more often than once a second.
+    void openBoardHasNoFastTimer() {
+        Board b;
+        QVERIFY(b.Start());
+        TMWform* w = b.w;
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        const auto registered = [dispatcher](const QObject* o) {
+            return dispatcher->registeredTimers(const_cast<QObject*>(o));
+        };
+        // The marquee's timer is one that the search below finds.
+        const QList<QTimer*> marqueeTimers = w->SCROLZ->findChildren<QTimer*>();
+        QVERIFY(std::any_of(marqueeTimers.begin(), marqueeTimers.end(),
+                            [&](QTimer* t) { return !registered(t).isEmpty(); }));
+        b.Enter();
+        QVERIFY(!w->Covered());
+        Board::TicksUntilStopped(w->Timer2);
+        Board::TicksUntilStopped(w->rtimer);
+        QVERIFY(!w->SCROLZ->Ticking());
+        QList<QObject*> all = w->findChildren<QObject*>();
+        all.prepend(w);
+        for (const QObject* o : all) {
+            if (o == w->Timer1) // the clock's: to the next second
+                continue;
+            for (const auto& timer : registered(o))
+                QVERIFY2(timer.interval >= 1000,
+                         qPrintable(QStringLiteral("%1 %2 every %3 ms")
+                                        .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName())
+                                        .arg(timer.interval)));
+        }
     }
 
     // ---- The password stays inside the window

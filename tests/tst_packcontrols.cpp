@@ -87,6 +87,9 @@ private slots:
     void marqueeTimerOnlyWhileScrollingAndShown();
     void marqueeLineEdits();
     void marqueeStepRepaintsOnlyTheBandItMoved();
+    void marqueeTimerSleepsOnlyOverStepsThatShowNothingNew_data();
+    void marqueeTimerSleepsOnlyOverStepsThatShowNothingNew();
+    void marqueeLineSetWhileTheTimerSleepsShowsAtOnce();
 
     void fontPickerListsScalableFamiliesSorted();
     void fontPickerRaisesChangeOnlyForTheUser();
@@ -287,6 +290,83 @@ void PackControlsTest::marqueeStepRepaintsOnlyTheBandItMoved() {
                  qPrintable(QStringLiteral("step %1").arg(i)));
         QVERIFY2(band.height() < m->height() / 2, qPrintable(QString::number(band.height())));
     }
+}
+
+// The timer wakes only for the steps that change the picture; the steps it
+// sleeps over must show nothing new, pixel for pixel, over the whole cycle of
+// the lines (an empty one among them), both ways and in both kinds of
+// direction.
+void PackControlsTest::marqueeTimerSleepsOnlyOverStepsThatShowNothingNew_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("loopReverse");
+    QTest::newRow("top to bottom and back") << int(TLMDScrollText::sdTopToBottom) << true;
+    QTest::newRow("top to bottom") << int(TLMDScrollText::sdTopToBottom) << false;
+    QTest::newRow("right to left and back") << int(TLMDScrollText::sdRightToLeft) << true;
+}
+
+void PackControlsTest::marqueeTimerSleepsOnlyOverStepsThatShowNothingNew() {
+    QFETCH(int, direction);
+    QFETCH(bool, loopReverse);
+    // The board's marquee: 41 pixels high, Arial Black of 16 pixels.
+    TLMDScrollText m;
+    m.resize(300, 41);
+    QFont f(QStringLiteral("Arial Black"));
+    f.setPixelSize(16);
+    m.setFont(f);
+    m.SetColor(platform::clWhite);
+    m.SetFontColor(platform::clBlack);
+    m.SetDirection(direction);
+    m.SetLoopReverse(loopReverse);
+    m.SetLines({QStringLiteral("CORKWISE Jqgy"), QString(), QStringLiteral("MARQUEE")});
+
+    const int cycle = 3 * (loopReverse ? 2 * m.Steps() : m.Steps() + 1);
+    int steps = 0, wakes = 0, emptyLineWakes = 0, idleWakes = 0;
+    QImage shown = Render(m);
+    while (steps < cycle) {
+        const int sleep = m.StepsToNextChange();
+        QVERIFY(sleep >= 1);
+        ++wakes;
+        if (m.CurrentLine() == 1)
+            ++emptyLineWakes;
+        for (int i = 1; i < sleep; ++i) {
+            m.Step();
+            QVERIFY2(Render(m) == shown, qPrintable(QStringLiteral("step %1").arg(steps + i)));
+        }
+        const int line = m.CurrentLine();
+        m.Step();
+        steps += sleep;
+        const QImage now = Render(m);
+        // Where the timer wakes, the picture changes, or the next line
+        // enters, or (a few times a line) the margin kept for what a glyph
+        // may draw outside its box reaches the inside of the bevel.
+        if (now == shown && m.CurrentLine() == line)
+            ++idleWakes;
+        shown = now;
+    }
+    QCOMPARE(steps, cycle);
+    QCOMPARE(emptyLineWakes, 1); // the empty line is slept over at once
+    QVERIFY2(idleWakes * 10 < wakes, qPrintable(QStringLiteral("%1 of %2").arg(idleWakes).arg(wakes)));
+    QVERIFY2(wakes < cycle * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(wakes).arg(cycle)));
+}
+
+// A line set while the timer sleeps over an empty one stands where the steps
+// made so far put it, and the timer wakes for its next step.
+void PackControlsTest::marqueeLineSetWhileTheTimerSleepsShowsAtOnce() {
+    QWidget cover;
+    cover.resize(420, 60);
+    auto* m = new TLMDScrollText(&cover);
+    m->setGeometry(10, 10, 400, 41);
+    m->SetLines({QString(), QStringLiteral("MARQUEE")});
+    m->SetScrolling(true);
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QCOMPARE(m->StepsToNextChange(), 2 * m->Steps()); // all of the empty line
+    QTest::qWait(300);
+    QCOMPARE(m->Position(), 0); // asleep
+    m->SetLine(0, QStringLiteral("CORKWISE"));
+    QVERIFY2(m->Position() >= 5 && m->CurrentLine() == 0, qPrintable(QString::number(m->Position())));
+    QVERIFY(m->Ticking());
+    QVERIFY(m->StepsToNextChange() < 5);
 }
 
 void PackControlsTest::marqueeLineEdits() {
