@@ -40,9 +40,8 @@ QImage Shot(TMWform& w) {
 
 QByteArray Hash(const QImage& img) {
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-    return QCryptographicHash::hash(
-               QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()),
-               QCryptographicHash::Sha1)
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()),
+                                    QCryptographicHash::Sha1)
         .toHex()
         .left(16);
 }

@@ -46,7 +46,31 @@ bool StopRequested() { return stopRequested; }
 
 void ClearStopRequest() { stopRequested = false; }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+// The X connection sends the window's pixels through its socket, not through
+// shared memory. With shared memory every repaint of rows the last flush
+// still shares with the server first waits for a round trip to it (and for
+// the thread that reads the server's replies): the cover's marquee repaints
+// such a band up to fifty times a second. Through the socket a small band
+// costs one write; a repaint of the whole window about 4 ms more.
+// The setting is for this program's connection only: it is taken back once
+// the connection is made, so no program the board starts inherits it, and
+// one the user has set is left as it is.
+bool socketImagesSetHere = false;
+int& WithSocketImages(int& argc) {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+        socketImagesSetHere = true;
+    }
+    return argc;
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(WithSocketImages(argc), argv) {
+    if (socketImagesSetHere)
+        qunsetenv("QT_XCB_NO_MITSHM");
+    socketImagesSetHere = false;
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     switch (event->type()) {
