@@ -52,9 +52,7 @@ public:
     int LineCount() const { return int(starts_.size()); }
     int LineStart(int line) const { return starts_[size_t(line)]; }
     // Where the line's characters end, before its line break.
-    int LineEnd(int line) const {
-        return line + 1 < LineCount() ? starts_[size_t(line) + 1] - 2 : Size();
-    }
+    int LineEnd(int line) const { return line + 1 < LineCount() ? starts_[size_t(line) + 1] - 2 : Size(); }
     int LineLength(int line) const { return LineEnd(line) - LineStart(line); }
     QString LineText(int line) const { return Mid(LineStart(line), LineEnd(line)); }
     // The line holding the offset (clamped to the text).

@@ -114,14 +114,18 @@ int TMemo::SelStart() const { return selFrom(); }
 
 int TMemo::SelLength() const { return selTo() - selFrom(); }
 
+// A selection made by the program is scrolled into view, as one made by
+// the user.
 void TMemo::SetSelStart(int offset) {
     const int at = text_.Snap(offset);
     setSelection(at, at);
+    ensureCaretVisible();
 }
 
 void TMemo::SetSelLength(int length) {
     const int start = SelStart();
     setSelection(start, text_.Snap(std::max(0, start + length)));
+    ensureCaretVisible();
 }
 
 QString TMemo::SelText() const { return text_.Mid(selFrom(), selTo()); }
