@@ -556,7 +556,8 @@ void TMemo::replaceSelection(const QByteArray& encoded, Kind kind) {
 }
 
 void TMemo::typeText(const QString& text) {
-    replaceSelection(platform::MemoText::Encode(text), hasSelection() ? Kind::Other : Kind::Typing);
+    // Typing over a selection starts a typing step, as typing elsewhere.
+    replaceSelection(platform::MemoText::Encode(text), Kind::Typing);
 }
 
 void TMemo::insertMime(const QMimeData* source) {
