@@ -89,7 +89,8 @@ private slots:
         QTest::newRow("Shift+Home") << two << Selection{5, 0} << "Shift+Home" << Selection{4, 1};
         QTest::newRow("Ctrl+Home") << two << Selection{5, 0} << "Ctrl+Home" << Selection{0, 0};
         QTest::newRow("Ctrl+Shift+End") << two << Selection{1, 0} << "Ctrl+Shift+End" << Selection{1, 5};
-        QTest::newRow("Ctrl+Right stops at the line's end") << two << Selection{0, 0} << "Ctrl+Right" << Selection{2, 0};
+        QTest::newRow("Ctrl+Right stops at the line's end")
+            << two << Selection{0, 0} << "Ctrl+Right" << Selection{2, 0};
         QTest::newRow("Ctrl+Right over the break") << two << Selection{2, 0} << "Ctrl+Right" << Selection{4, 0};
         QTest::newRow("Ctrl+Right by words")
             << "one, two" << Selection{0, 0} << "Ctrl+Right, Ctrl+Right" << Selection{5, 0};
@@ -98,11 +99,11 @@ private slots:
             << "one two" << Selection{7, 0} << "Ctrl+Shift+Left" << Selection{4, 3};
         QTest::newRow("Left ends a selection at its start") << two << Selection{1, 4} << "Left" << Selection{1, 0};
         QTest::newRow("Right ends a selection at its end") << two << Selection{1, 4} << "Right" << Selection{5, 0};
-        QTest::newRow("Page Down to the last line") << "ab\r\ncd\r\nef" << Selection{1, 0} << "PgDown" << Selection{9, 0};
+        QTest::newRow("Page Down to the last line")
+            << "ab\r\ncd\r\nef" << Selection{1, 0} << "PgDown" << Selection{9, 0};
         QTest::newRow("Page Up to the first line") << "ab\r\ncd\r\nef" << Selection{9, 0} << "PgUp" << Selection{1, 0};
         QTest::newRow("Ctrl+A") << two << Selection{1, 0} << "Ctrl+A" << Selection{0, 6};
-        QTest::newRow("a final break: the empty last line")
-            << "ab\r\n" << Selection{0, 0} << "Down" << Selection{4, 0};
+        QTest::newRow("a final break: the empty last line") << "ab\r\n" << Selection{0, 0} << "Down" << Selection{4, 0};
         for (const char* keys : {"Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDown", "Ctrl+Left",
                                  "Ctrl+Right", "Shift+Right", "Ctrl+A"})
             QTest::addRow("empty text, %s", keys) << "" << Selection{0, 0} << keys << Selection{0, 0};
@@ -129,37 +130,56 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
         const QString two = "ab\r\ncd";
-        QTest::newRow("Backspace after a break") << two << Selection{4, 0} << "Backspace" << ""
+        QTest::newRow("Backspace after a break") << two << Selection{4, 0} << "Backspace"
+                                                 << ""
                                                  << "abcd" << 2;
-        QTest::newRow("Delete before a break") << two << Selection{2, 0} << "Delete" << ""
+        QTest::newRow("Delete before a break") << two << Selection{2, 0} << "Delete"
+                                               << ""
                                                << "abcd" << 2;
-        QTest::newRow("Backspace at the start") << two << Selection{0, 0} << "Backspace" << "" << two << 0;
-        QTest::newRow("Delete at the end") << two << Selection{6, 0} << "Delete" << "" << two << 6;
-        QTest::newRow("Backspace, a final break") << "ab\r\n" << Selection{4, 0} << "Backspace" << ""
+        QTest::newRow("Backspace at the start") << two << Selection{0, 0} << "Backspace"
+                                                << "" << two << 0;
+        QTest::newRow("Delete at the end") << two << Selection{6, 0} << "Delete"
+                                           << "" << two << 6;
+        QTest::newRow("Backspace, a final break") << "ab\r\n"
+                                                  << Selection{4, 0} << "Backspace"
+                                                  << ""
                                                   << "ab" << 2;
-        QTest::newRow("Backspace twice over a break") << two << Selection{5, 0} << "Backspace, Backspace" << ""
+        QTest::newRow("Backspace twice over a break") << two << Selection{5, 0} << "Backspace, Backspace"
+                                                      << ""
                                                       << "abd" << 2;
-        QTest::newRow("Ctrl+Backspace, a word") << "one two" << Selection{7, 0} << "Ctrl+Backspace" << ""
+        QTest::newRow("Ctrl+Backspace, a word") << "one two" << Selection{7, 0} << "Ctrl+Backspace"
+                                                << ""
                                                 << "one " << 4;
-        QTest::newRow("Ctrl+Backspace at a line's start") << two << Selection{4, 0} << "Ctrl+Backspace" << ""
+        QTest::newRow("Ctrl+Backspace at a line's start") << two << Selection{4, 0} << "Ctrl+Backspace"
+                                                          << ""
                                                           << "abcd" << 2;
-        QTest::newRow("Ctrl+Delete, a word and its blank") << "one two" << Selection{0, 0} << "Ctrl+Delete" << ""
+        QTest::newRow("Ctrl+Delete, a word and its blank") << "one two" << Selection{0, 0} << "Ctrl+Delete"
+                                                           << ""
                                                            << "two" << 0;
-        QTest::newRow("Ctrl+Delete at a line's end") << two << Selection{2, 0} << "Ctrl+Delete" << ""
+        QTest::newRow("Ctrl+Delete at a line's end") << two << Selection{2, 0} << "Ctrl+Delete"
+                                                     << ""
                                                      << "abcd" << 2;
-        QTest::newRow("Enter") << "abcd" << Selection{2, 0} << "Return" << ""
+        QTest::newRow("Enter") << "abcd" << Selection{2, 0} << "Return"
+                               << ""
                                << "ab\r\ncd" << 4;
-        QTest::newRow("Enter on the keypad") << "abcd" << Selection{4, 0} << "Enter" << ""
-                                             << "abcd\r\n" << 6;
-        QTest::newRow("Enter over a selection") << "abcd" << Selection{1, 2} << "Return" << ""
+        QTest::newRow("Enter on the keypad") << "abcd" << Selection{4, 0} << "Enter"
+                                             << ""
+                                             << "abcd\r\n"
+                                             << 6;
+        QTest::newRow("Enter over a selection") << "abcd" << Selection{1, 2} << "Return"
+                                                << ""
                                                 << "a\r\nd" << 3;
-        QTest::newRow("Backspace, a selection over a break") << two << Selection{1, 4} << "Backspace" << ""
+        QTest::newRow("Backspace, a selection over a break") << two << Selection{1, 4} << "Backspace"
+                                                             << ""
                                                              << "ad" << 1;
-        QTest::newRow("typing over a selection with a break") << two << Selection{1, 4} << "" << "XY"
+        QTest::newRow("typing over a selection with a break") << two << Selection{1, 4} << ""
+                                                              << "XY"
                                                               << "aXYd" << 3;
-        QTest::newRow("typing after a break") << two << Selection{4, 0} << "" << "Z"
+        QTest::newRow("typing after a break") << two << Selection{4, 0} << ""
+                                              << "Z"
                                               << "ab\r\nZcd" << 5;
-        QTest::newRow("typing into an empty text") << "" << Selection{0, 0} << "" << "a b"
+        QTest::newRow("typing into an empty text") << "" << Selection{0, 0} << ""
+                                                   << "a b"
                                                    << "a b" << 3;
     }
     void editsAcrossLineBreaks() {
@@ -177,8 +197,8 @@ private slots:
         QCOMPARE(m.memo->GetTextLen(), expected.size());
         QTEST(m.memo->SelStart(), "caret");
         QCOMPARE(m.memo->SelLength(), 0);
-        QCOMPARE(m.memo->LineCount(), int(expected.count("\r\n")) + (expected.endsWith("\r\n") ? 0 : 1) -
-                                           (expected.isEmpty() ? 1 : 0));
+        QCOMPARE(m.memo->LineCount(),
+                 int(expected.count("\r\n")) + (expected.endsWith("\r\n") ? 0 : 1) - (expected.isEmpty() ? 1 : 0));
     }
 
     // Undo brings back the text and the selection of before the step; redo
@@ -190,29 +210,36 @@ private slots:
         QTest::addColumn<QString>("redo");
         // Each starts on "one\r\ntwo" with "two" selected, or the caret after
         // "one" where nothing is selected.
-        QTest::newRow("typing in a row: one step") << "type abc" << "one\r\nabc"
+        QTest::newRow("typing in a row: one step") << "type abc"
+                                                   << "one\r\nabc"
                                                    << "one\r\ntwo"
                                                    << "Ctrl+Y";
-        QTest::newRow("typing, Enter, typing: three steps") << "type a, Return, type b" << "one\r\na\r\nb"
+        QTest::newRow("typing, Enter, typing: three steps") << "type a, Return, type b"
+                                                            << "one\r\na\r\nb"
                                                             << "one\r\na\r\n"
                                                             << "Ctrl+Shift+Z";
-        QTest::newRow("a paste over a selection") << "paste X\nY" << "one\r\nX\r\nY"
+        QTest::newRow("a paste over a selection") << "paste X\nY"
+                                                  << "one\r\nX\r\nY"
                                                   << "one\r\ntwo"
                                                   << "Ctrl+Y";
-        QTest::newRow("Delete in a row: one step") << "caret 0, Delete, Delete, Delete" << "\r\ntwo"
+        QTest::newRow("Delete in a row: one step") << "caret 0, Delete, Delete, Delete"
+                                                   << "\r\ntwo"
                                                    << "one\r\ntwo"
                                                    << "Ctrl+Y";
         QTest::newRow("Backspace in a row over a break") << "caret 6, Backspace, Backspace, Backspace"
                                                          << "onwo"
                                                          << "one\r\ntwo"
                                                          << "Ctrl+Shift+Z";
-        QTest::newRow("a cut") << "Ctrl+X" << "one\r\n"
+        QTest::newRow("a cut") << "Ctrl+X"
+                               << "one\r\n"
                                << "one\r\ntwo"
                                << "Ctrl+Y";
-        QTest::newRow("a drop") << "drop D" << "Done\r\ntwo"
+        QTest::newRow("a drop") << "drop D"
+                                << "Done\r\ntwo"
                                 << "one\r\ntwo"
                                 << "Ctrl+Y";
-        QTest::newRow("a line the program adds") << "append \r\nADDED" << "one\r\ntwo\r\nADDED"
+        QTest::newRow("a line the program adds") << "append \r\nADDED"
+                                                 << "one\r\ntwo\r\nADDED"
                                                  << "one\r\ntwo"
                                                  << "Ctrl+Y";
     }
@@ -395,11 +422,12 @@ private slots:
         QTest::addColumn<bool>("edited");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("nothing selected, nothing to paste")
-            << Selection{1, 0} << false << "" << "Select All";
-        QTest::newRow("a selection") << Selection{1, 2} << false << "" << "Cut|Copy|Delete|Select All";
-        QTest::newRow("text to paste, after an edit")
-            << Selection{1, 0} << true << "x" << "Undo|Paste|Select All";
+        QTest::newRow("nothing selected, nothing to paste") << Selection{1, 0} << false << ""
+                                                            << "Select All";
+        QTest::newRow("a selection") << Selection{1, 2} << false << ""
+                                     << "Cut|Copy|Delete|Select All";
+        QTest::newRow("text to paste, after an edit") << Selection{1, 0} << true << "x"
+                                                      << "Undo|Paste|Select All";
     }
     void contextMenu() {
         QFETCH(Selection, selection);
@@ -435,6 +463,43 @@ private slots:
             QCOMPARE(m.memo->Text(), QStringLiteral("ad"));
         }
         menu->close();
+    }
+
+    // WordWrap folds long lines on the screen only: the lines stay the
+    // text's own, Up and Down go by screen rows, Home and End to a row's
+    // ends, and there is nothing to scroll sideways.
+    void wordWrapFoldsTheScreenOnly() {
+        QString line;
+        for (int i = 0; i < 40; ++i)
+            line += QStringLiteral("word%1 ").arg(i % 10);
+        ShownMemo m(line + QStringLiteral("\r\nsecond"));
+        QVERIFY(m.ready);
+        m.memo->SetWordWrap(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(m.memo->LineCount(), 2);
+        QCOMPARE(m.memo->Line(0), line);
+        QCOMPARE(m.memo->horizontalScrollBar()->maximum(), 0);
+        m.select(2, 0);
+        const QRect firstRow = m.memo->CaretRect();
+        m.keys("Down");
+        const int below = m.memo->SelStart();
+        QVERIFY2(below > 6 && below < line.size(), qPrintable(QString::number(below)));
+        QVERIFY(m.memo->CaretRect().top() >= firstRow.bottom());
+        m.keys("Home");
+        const int rowStart = m.memo->SelStart();
+        QVERIFY(rowStart > 0 && rowStart <= below && rowStart % 6 == 0); // a row starts with a word
+        m.keys("End");
+        QVERIFY(m.memo->SelStart() > below && m.memo->SelStart() < line.size());
+        m.keys("Up");
+        QCOMPARE(m.memo->LineFromOffset(m.memo->SelStart()), 0);
+        QVERIFY(m.memo->SelStart() < rowStart);
+        // A click on the second row lands in the first line.
+        QTest::mouseClick(m.memo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, firstRow.center().y() + firstRow.height()));
+        QCOMPARE(m.memo->SelStart(), rowStart);
+        m.keys("Ctrl+End");
+        QCOMPARE(m.memo->SelStart(), int(line.size()) + 8);
+        QVERIFY(CaretInViewOf(m.memo));
     }
 
     // A log as long as the heavy data set's: lines and offsets right at
