@@ -366,7 +366,8 @@ QStringList TMWform::writeDataFiles() {
 
     for (const ItemList& l : lists_)
         write(l.fileName, [rows = l.list->Rows()](const QString& path) { data::WriteListFile(path, rows); });
-    write(data::LogFileName, [text = MEMOLOG->Text()](const QString& path) { data::WriteTextFile(path, text); });
+    write(data::LogFileName,
+          [bytes = MEMOLOG->TextBytes()](const QString& path) { data::WriteFileBytes(path, bytes); });
     write(data::RecentFilesFileName,
           [rows = LISTFILES->Rows()](const QString& path) { data::WriteListFile(path, rows); });
 

@@ -59,6 +59,9 @@ public:
     ~TMemo() override;
 
     QString Text() const;
+    // The same text as a file holds it: its bytes in the code page, every
+    // line break CR LF (shared, not copied).
+    QByteArray TextBytes() const { return text_.Bytes(); }
     int GetTextLen() const; // Text().size(), without building the text
     void SetText(const QString& text);
     // The same from the bytes of a file in the board's code page: a text
