@@ -7,9 +7,11 @@
 #include "platform/standard/TMemo.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyleHints>
 
 #include <cmath>
 #include <memory>
@@ -320,6 +322,51 @@ private slots:
         m.keys(keys);
         QTEST(QGuiApplication::clipboard()->text(), "clipboardAfter");
         QTEST(m.memo->Text(), "textAfter");
+    }
+
+    // An input method's text enters held to the code page, over the
+    // selection; text it is still composing is shown, not kept.
+    void inputMethod() {
+        ShownMemo m("ab\r\ncd");
+        QVERIFY(m.ready);
+        m.select(1, 4); // "b\r\nc"
+        QInputMethodEvent composing(QString::fromUtf8("ź"), {});
+        QApplication::sendEvent(m.memo, &composing);
+        QCOMPARE(m.memo->Text(), QStringLiteral("ab\r\ncd"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("źé"));
+        QApplication::sendEvent(m.memo, &commit);
+        QCOMPARE(m.memo->Text(), QString::fromUtf8("a?éd"));
+        QCOMPARE(m.selection(), Selection(3, 0));
+        QCOMPARE(m.memo->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+        QCOMPARE(m.memo->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("a?éd"));
+        m.keys("Ctrl+Z");
+        QCOMPARE(m.memo->Text(), QStringLiteral("ab\r\ncd"));
+    }
+
+    // The caret shows while the memo has the focus, in the text's colour,
+    // and blinks at the platform's flash time; without the focus it is gone.
+    void caretShowsWhileFocused() {
+        ShownMemo m("");
+        QVERIFY(m.ready);
+        QTRY_VERIFY(m.memo->hasFocus());
+        const QRect caret = m.memo->CaretRect();
+        auto caretPixels = [&] {
+            const QImage shot = m.memo->viewport()->grab().toImage();
+            int n = 0;
+            for (int y = caret.top(); y <= caret.bottom(); ++y)
+                n += shot.pixelColor(caret.left(), y) == m.memo->palette().color(QPalette::Text);
+            return n;
+        };
+        m.memo->SetSelStart(0); // the caret shown anew
+        QVERIFY(caretPixels() > caret.height() / 2);
+        const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+        QTRY_COMPARE_WITH_TIMEOUT(caretPixels(), 0, 2 * flash);
+        QTRY_VERIFY_WITH_TIMEOUT(caretPixels() > 0, 2 * flash);
+        m.memo->clearFocus();
+        QCOMPARE(caretPixels(), 0);
+        QTest::qWait(flash / 2 + 50);
+        QCOMPARE(caretPixels(), 0);
     }
 
     // Copying with nothing selected leaves the clipboard as it was.
