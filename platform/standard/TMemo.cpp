@@ -143,7 +143,7 @@ int TMemo::Find(const QString& needle, int from) const { return text_.Find(needl
 void TMemo::AppendText(const QString& text) {
     const int end = text_.Size();
     const int caret = text_.Replace(end, end, platform::MemoText::Encode(text), Kind::Other, anchor_, caret_);
-    afterEdit(caret);
+    afterEdit(caret, end);
 }
 
 void TMemo::ScrollCaretIntoView() { ensureCaretVisible(); }
@@ -315,10 +315,15 @@ void TMemo::updateScrollBars() {
     if (wordWrap_) {
         h->setRange(0, 0);
     } else {
-        // The widest line seen: the lines in sight now, and those before.
+        // The widest line seen: the lines in sight now, and those before
+        // (each measured once while it stays as it is).
         const int bottom = viewport()->height();
-        for (int line = topLine_, y = topY(); line < text_.LineCount() && y < bottom; ++line, y += lineHeight_)
-            noteWidth(line);
+        int line = topLine_;
+        for (int y = topY(); line < text_.LineCount() && y < bottom; ++line, y += lineHeight_)
+            if (line < measuredFrom_ || line >= measuredTo_)
+                noteWidth(line);
+        measuredFrom_ = topLine_;
+        measuredTo_ = line;
         h->setRange(0, std::max(0, widest_ - viewport()->width()));
         h->setPageStep(viewport()->width());
     }
@@ -332,6 +337,7 @@ void TMemo::relayout() {
     probe.endLayout();
     lineHeight_ = std::max(1, int(std::ceil(l.height())));
     widest_ = 0;
+    measuredFrom_ = measuredTo_ = 0;
     wantedX_ = -1;
     updateScrollBars();
     viewport()->update();
@@ -544,7 +550,9 @@ int TMemo::rowStart(int offset, bool end) const {
 // ---------------------------------------------------------------------------
 // Edits
 
-void TMemo::afterEdit(int caret) {
+void TMemo::afterEdit(int caret, int changedFrom) {
+    // The lines from the edit on are other lines now.
+    measuredTo_ = std::min(measuredTo_, text_.LineOf(changedFrom));
     anchor_ = caret_ = caret;
     wantedX_ = -1;
     ensureCaretVisible();
@@ -552,7 +560,8 @@ void TMemo::afterEdit(int caret) {
 }
 
 void TMemo::replaceSelection(const QByteArray& encoded, Kind kind) {
-    afterEdit(text_.Replace(selFrom(), selTo(), encoded, kind, anchor_, caret_));
+    const int from = selFrom();
+    afterEdit(text_.Replace(from, selTo(), encoded, kind, anchor_, caret_), from);
 }
 
 void TMemo::typeText(const QString& text) {
@@ -576,7 +585,7 @@ void TMemo::deleteBack(bool word) {
     const int from = word                                          ? text_.PreviousWordStart(caret_)
                      : caret_ >= 2 && text_.At(caret_ - 1) == '\n' ? caret_ - 2
                                                                    : caret_ - 1;
-    afterEdit(text_.Replace(from, caret_, {}, word ? Kind::Other : Kind::DeleteBack, anchor_, caret_));
+    afterEdit(text_.Replace(from, caret_, {}, word ? Kind::Other : Kind::DeleteBack, anchor_, caret_), from);
 }
 
 void TMemo::deleteForward(bool word) {
@@ -587,13 +596,14 @@ void TMemo::deleteForward(bool word) {
     if (caret_ >= text_.Size())
         return;
     const int to = word ? text_.NextWordStart(caret_) : text_.At(caret_) == '\r' ? caret_ + 2 : caret_ + 1;
-    afterEdit(text_.Replace(caret_, to, {}, word ? Kind::Other : Kind::DeleteForward, anchor_, caret_));
+    const int from = caret_;
+    afterEdit(text_.Replace(from, to, {}, word ? Kind::Other : Kind::DeleteForward, anchor_, caret_), from);
 }
 
 void TMemo::Undo() {
     int anchor = 0, caret = 0;
     if (text_.Undo(&anchor, &caret)) {
-        afterEdit(caret);
+        afterEdit(caret, 0);
         setSelection(anchor, caret);
     }
 }
@@ -601,7 +611,7 @@ void TMemo::Undo() {
 void TMemo::Redo() {
     int anchor = 0, caret = 0;
     if (text_.Redo(&anchor, &caret))
-        afterEdit(caret);
+        afterEdit(caret, 0);
 }
 
 void TMemo::CopyToClipboard() const {
@@ -1081,7 +1091,7 @@ void TMemo::dropEvent(QDropEvent* e) {
     }
     const int after = text_.Replace(at, at, encoded, Kind::Other, anchorBefore, caretBefore);
     text_.EndStep();
-    afterEdit(after);
+    afterEdit(after, 0);
     e->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }

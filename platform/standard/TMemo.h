@@ -171,7 +171,7 @@ private:
 
     // Edits, each one undo step (or merged as MemoText describes).
     void replaceSelection(const QByteArray& encoded, Kind kind);
-    void afterEdit(int caret);
+    void afterEdit(int caret, int changedFrom);
     void typeText(const QString& text);
     void insertMime(const QMimeData* source);
     void deleteBack(bool word);
@@ -187,8 +187,9 @@ private:
     int anchor_ = 0, caret_ = 0;
     int topLine_ = 0;
     int lineHeight_ = 0;
-    mutable int widest_ = 0;     // the widest line laid out so far, margins included
-    mutable qreal wantedX_ = -1; // the column Up and Down keep
+    mutable int widest_ = 0;                // the widest line laid out so far, margins included
+    int measuredFrom_ = 0, measuredTo_ = 0; // the lines widest_ has taken in, as they are
+    mutable qreal wantedX_ = -1;            // the column Up and Down keep
     bool wordWrap_ = true;
     TColor color_;
     TColor fontColor_;
