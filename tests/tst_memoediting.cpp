@@ -51,15 +51,6 @@ struct ShownMemo {
 
 using Selection = QPair<int, int>;
 
-void Drop(QWidget* target, const QString& text, QPoint at) {
-    QMimeData mime;
-    mime.setText(text);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
 } // namespace
 
 class TestMemoEditing : public QObject {

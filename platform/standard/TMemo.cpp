@@ -759,34 +759,20 @@ bool TMemo::handleKey(QKeyEvent* e, const QString& typed) {
             return true;
         default: break;
         }
-        if (ctrl) {
+        if (ctrl && key == Qt::Key_Z) {
+            if (shift)
+                Redo();
+            else
+                Undo();
+            return true;
+        }
+        if (ctrl && !shift) {
             switch (key) {
-            case Qt::Key_A:
-                if (!shift)
-                    SelectAll();
-                return !shift;
-            case Qt::Key_C:
-                if (!shift)
-                    CopyToClipboard();
-                return !shift;
-            case Qt::Key_X:
-                if (!shift)
-                    CutToClipboard();
-                return !shift;
-            case Qt::Key_V:
-                if (!shift)
-                    PasteFromClipboard();
-                return !shift;
-            case Qt::Key_Z:
-                if (shift)
-                    Redo();
-                else
-                    Undo();
-                return true;
-            case Qt::Key_Y:
-                if (!shift)
-                    Redo();
-                return !shift;
+            case Qt::Key_A: SelectAll(); return true;
+            case Qt::Key_C: CopyToClipboard(); return true;
+            case Qt::Key_X: CutToClipboard(); return true;
+            case Qt::Key_V: PasteFromClipboard(); return true;
+            case Qt::Key_Y: Redo(); return true;
             default: break;
             }
         }
@@ -1040,16 +1026,9 @@ void TMemo::contextMenuEvent(QContextMenuEvent* e) {
 // ---------------------------------------------------------------------------
 // Drag and drop
 
-void TMemo::dragEnterEvent(QDragEnterEvent* e) {
-    if (!e->mimeData()->hasText()) {
-        e->ignore();
-        return;
-    }
-    dropAt_ = offsetAt(e->position().toPoint());
-    viewport()->update();
-    e->acceptProposedAction();
-}
+void TMemo::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
 
+// Text is taken where the drop caret stands.
 void TMemo::dragMoveEvent(QDragMoveEvent* e) {
     if (!e->mimeData()->hasText()) {
         e->ignore();
