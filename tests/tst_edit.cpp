@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 
 class TestEdit : public QObject {
     Q_OBJECT
@@ -53,6 +54,50 @@ private slots:
         QTest::keyClick(&e, Qt::Key_Backspace);
         QTest::keyClicks(&e, QStringLiteral("T!"));
         QCOMPARE(e.Text(), QStringLiteral("a much longer tex"));
+    }
+
+    // A font set while the field is hidden is laid out late, but before the
+    // field is drawn or measured: the caret then stands where it stands in a
+    // field that got the font while shown.
+    void fontSetWhileHiddenHoldsOnceNeeded_data() {
+        QTest::addColumn<QString>("need");
+        QTest::newRow("drawn") << "drawn";
+        QTest::newRow("asked for its caret") << "caret";
+        QTest::newRow("typed into") << "typed";
+    }
+    void fontSetWhileHiddenHoldsOnceNeeded() {
+        QFETCH(QString, need);
+        QWidget window;
+        window.resize(500, 120);
+        auto* late = new TEdit(&window);
+        auto* shown = new TEdit(&window);
+        late->setGeometry(0, 0, 500, 50);
+        shown->setGeometry(0, 60, 500, 50);
+        QFont big = late->font();
+        big.setPointSize(28);
+        late->setFont(big);
+        late->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shown->setFont(big);
+        for (TEdit* e : {late, shown}) {
+            e->SetText(QStringLiteral("WWWW"));
+            e->setCursorPosition(4);
+        }
+        late->show();
+        if (need == "drawn") {
+            late->repaint();
+        } else if (need == "typed") {
+            QTest::keyClicks(late, QStringLiteral("W"));
+            QTest::keyClicks(shown, QStringLiteral("W"));
+        }
+        auto caret = [](TEdit* e) {
+            QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+            QCoreApplication::sendEvent(e, &query);
+            return query.value(Qt::ImCursorRectangle).toRect();
+        };
+        QVERIFY(caret(shown).x() > 4 * QFontMetrics(QFont()).horizontalAdvance(QLatin1Char('W')));
+        QCOMPARE(caret(late).x(), caret(shown).x());
     }
 
     void keyFilterChangesOrDrops() {

@@ -134,6 +134,47 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+// A field lays out its text in a font set while it was hidden only when the
+// layout is first needed: to paint, or to take the focus or input. Each face
+// loaded for a field that is not seen costs a font match, and at start-up
+// most fields sit on pages shown later, or under the cover.
+void TEdit::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        fontPending_ = !isVisible();
+        if (fontPending_) {
+            QWidget::changeEvent(e); // QLineEdit's own would lay the text out now
+            return;
+        }
+    }
+    QLineEdit::changeEvent(e);
+}
+
+bool TEdit::event(QEvent* e) {
+    if (fontPending_) {
+        switch (e->type()) {
+        case QEvent::Paint:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::InputMethod:
+        case QEvent::InputMethodQuery:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            fontPending_ = false;
+            QEvent fontChange(QEvent::FontChange);
+            QLineEdit::changeEvent(&fontChange);
+            break;
+        }
+        default: break;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void TEdit::keyReleaseEvent(QKeyEvent* e) {
     QLineEdit::keyReleaseEvent(e);
     if (e->isAutoRepeat())

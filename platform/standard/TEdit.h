@@ -52,6 +52,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void applyColors();
@@ -60,5 +62,6 @@ private:
     TColor fontColor_ = platform::clWindowText;
     bool upperCase_ = false;
     int maxLength_ = 0;
-    QString before_; // the text when the user's latest input began
+    QString before_;           // the text when the user's latest input began
+    bool fontPending_ = false; // a font set while hidden, not laid out yet
 };
