@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/services/Accelerators.h"
 #include "platform/services/Application.h"
+#include "platform/services/Fonts.h"
 #include "platform/services/Startup.h"
 #include "window/data/DataFiles.h"
 
@@ -244,11 +245,8 @@ void TMWform::applySettings() {
         for (const ItemList& l : lists_)
             fonted.push_back(l.list);
         fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
-        for (QWidget* w : fonted) {
-            QFont f = w->font();
-            f.setFamily(fontName);
-            w->setFont(f);
-        }
+        for (QWidget* w : fonted)
+            w->setFont(platform::WithChosenFamily(w->font(), fontName));
     }
 }
 
