@@ -12,6 +12,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -70,7 +73,11 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1071, 707);
-    setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
+    // Read as the PNG it is: an icon made from the file name would have
+    // every image-format plugin loaded to look at its content.
+    QImageReader icon(QStringLiteral(":/media/corkwise-icon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     createComponents();
     wireLayout();
     wireNavigation();
