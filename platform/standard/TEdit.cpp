@@ -25,7 +25,7 @@ public:
 };
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : TCustomEdit(parent) {
     setMouseTracking(true);
     // Text from code is taken whole: the field's own limit (32,767) would
     // cut a long name, hint or password silently.
@@ -132,47 +132,6 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
         }
     }
     QLineEdit::keyPressEvent(e);
-}
-
-// A field lays out its text in a font set while it was hidden only when the
-// layout is first needed: to paint, or to take the focus or input. Each face
-// loaded for a field that is not seen costs a font match, and at start-up
-// most fields sit on pages shown later, or under the cover.
-void TEdit::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) {
-        fontPending_ = !isVisible();
-        if (fontPending_) {
-            QWidget::changeEvent(e); // QLineEdit's own would lay the text out now
-            return;
-        }
-    }
-    QLineEdit::changeEvent(e);
-}
-
-bool TEdit::event(QEvent* e) {
-    if (fontPending_) {
-        switch (e->type()) {
-        case QEvent::Paint:
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::InputMethod:
-        case QEvent::InputMethodQuery:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop: {
-            fontPending_ = false;
-            QEvent fontChange(QEvent::FontChange);
-            QLineEdit::changeEvent(&fontChange);
-            break;
-        }
-        default: break;
-        }
-    }
-    return QLineEdit::event(e);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* e) {

@@ -10,9 +10,9 @@
 // already holds doing nothing.
 #include "platform/core/TColor.h"
 
-#include <QLineEdit>
+#include "platform/standard/TCustomEdit.h"
 
-class TEdit : public QLineEdit {
+class TEdit : public TCustomEdit {
     Q_OBJECT
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
@@ -52,8 +52,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     void applyColors();
@@ -62,6 +60,5 @@ private:
     TColor fontColor_ = platform::clWindowText;
     bool upperCase_ = false;
     int maxLength_ = 0;
-    QString before_;           // the text when the user's latest input began
-    bool fontPending_ = false; // a font set while hidden, not laid out yet
+    QString before_; // the text when the user's latest input began
 };
