@@ -42,6 +42,33 @@ int main(int argc, char** argv) {
         if (!out.isEmpty())
             shot.save(QDir(out).filePath(QStringLiteral("page%1.png").arg(page, 2, 10, QLatin1Char('0'))));
     }
+    if (!out.isEmpty()) {
+        // The two big memos with text in them: the log scrolled to its end
+        // with a selection over two lines and the caret, and the list
+        // editor with the caret on its last item.
+        QString log;
+        for (int i = 1; i <= 60; ++i)
+            log += QStringLiteral("JAN/%1/2024  3:07:09 PM  A LOGGED ITEM, NUMBER %2 \u20AC\u00C9\r\n")
+                       .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(i);
+        w.MEMOLOG->SetText(log + QStringLiteral("TYPED BY HAND, WITHOUT A LINE BREAK"));
+        w.Pager->SetActivePageIndex(9);
+        w.activateWindow();
+        QCoreApplication::processEvents();
+        w.MEMOLOG->setFocus();
+        w.MEMOLOG->SetSelStart(int(log.size()) - 30);
+        w.MEMOLOG->SetSelLength(40);
+        w.grab().save(QDir(out).filePath(QStringLiteral("log-text.png")));
+        w.Pager->SetActivePageIndex(8);
+        w.edpanel->setVisible(true);
+        w.editmemo->SetText(
+            QStringLiteral("PAY THE GAS BILL\r\nDENTIST TUESDAY 3.15PM\r\nFUSE WIRE: KITCHEN DRAWER\r\n"));
+        w.editmemo->setFocus();
+        QCoreApplication::processEvents();
+        w.editmemo->SetSelStart(18);
+        w.editmemo->SetSelLength(8);
+        w.grab().save(QDir(out).filePath(QStringLiteral("editor-text.png")));
+    }
     w.Destroy();
     return 0;
 }

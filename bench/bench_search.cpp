@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
         w.Pager->SetActivePageIndex(9);
         bench::Settle();
         w.FindDialog1->SetFindText(QStringLiteral("NEEDLE"));
-        // The first search takes the document's text once; later presses,
-        // also after a line was added to the log, reuse it.
+        // The first search after a whole new text, and a later press after
+        // a line was added to the log: both search the memo's own bytes.
         Stats first, again;
         const int needleAt = int(w.MEMOLOG->Text().indexOf(QLatin1String("NEEDLE")));
         bool found = true;

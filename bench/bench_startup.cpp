@@ -2,9 +2,11 @@
 // 100,000 items, a 200,000-line log and 10,000 recent files. Times window
 // creation to the first idle turn of the event loop, the first visit to the
 // LOG page, and shut-down, beside the time to read or write the same bytes
-// raw. (Resident memory: bench_launch, for the whole process.)
+// raw, and the resident memory of this process once started and once LOG
+// was shown (bench_launch gives it for the board's own process).
 #include "bench/BenchTools.h"
 #include "bench/HeavyData.h"
+#include "bench/ProcessFigures.h"
 #include "platform/services/Application.h"
 #include "platform/services/Startup.h"
 #include "window/KALDENS.h"
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
             firstIdle.quit();
         });
         firstIdle.exec();
+        const double started = bench::ResidentMb(QStringLiteral("self"));
 
         // The first visit to LOG: the page shown and painted.
         w->prompt->SetText(w->passhold->Text());
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
         w->PagerChange(w->Pager);
         (void)w->grab();
         const double firstLog = t.nsecsElapsed() / 1e6;
+        const double afterLog = bench::ResidentMb(QStringLiteral("self"));
 
         t.restart();
         w->Destroy();
@@ -110,8 +114,8 @@ int main(int argc, char** argv) {
         const double rawWrite = RawWrite(raw.path(), bytes);
         std::printf(
             "run %d: start-up %7.1f ms (raw read %6.1f ms)   first LOG %7.1f ms   shut-down %7.1f ms (raw write "
-            "%6.1f ms, %.1fx)\n",
-            run, startup, rawRead, firstLog, shutdown, rawWrite, shutdown / rawWrite);
+            "%6.1f ms, %.1fx)   resident %6.1f MB, %6.1f MB after LOG\n",
+            run, startup, rawRead, firstLog, shutdown, rawWrite, shutdown / rawWrite, started, afterLog);
     }
     return 0;
 }

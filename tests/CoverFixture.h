@@ -9,6 +9,7 @@
 #include "platform/services/Accelerators.h"
 #include "platform/services/Hints.h"
 #include "platform/services/Keyboard.h"
+#include "platform/standard/TMemo.h"
 #include "platform/standard/TMonthCalendar.h"
 #include "window/data/DataFiles.h"
 
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
@@ -143,8 +143,8 @@ inline QString Snapshot(TMWform* w, const WindowUnderTest& t, const QString& fol
             s << n + QStringLiteral("checked %1").arg(b->isChecked());
         if (auto* e = qobject_cast<QLineEdit*>(x))
             s << n + QStringLiteral("text %1 at %2").arg(e->text()).arg(e->cursorPosition());
-        if (auto* m = qobject_cast<QPlainTextEdit*>(x))
-            s << n + QStringLiteral("text %1 at %2").arg(m->toPlainText()).arg(m->textCursor().position());
+        if (auto* m = qobject_cast<TMemo*>(x))
+            s << n + QStringLiteral("text %1 at %2+%3").arg(m->Text()).arg(m->SelStart()).arg(m->SelLength());
         if (auto* l = qobject_cast<TListBox*>(x)) {
             QStringList items;
             for (int i = 0; i < l->Count(); ++i)

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,18 @@ inline void TypeText(QWidget* target, const QString& text) {
         QApplication::sendEvent(target, &release);
         i += n - 1;
     }
+}
+
+// Dragged in from elsewhere and dropped at the point.
+inline void Drop(QWidget* target, const QString& text, QPoint at = QPoint(4, 4)) {
+    QMimeData mime;
+    mime.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 // Through the clipboard and Ctrl+V.

@@ -112,7 +112,7 @@ inline bool RowInView(TListBox* list, int row) {
     return r.top() >= 0 && r.bottom() < list->viewport()->height();
 }
 
-inline bool CaretInView(TMemo* memo) { return memo->viewport()->rect().contains(memo->cursorRect().center()); }
+inline bool CaretInView(TMemo* memo) { return memo->viewport()->rect().contains(memo->CaretRect().center()); }
 
 // Installs a stand-in for the person at a dialog (TOpenDialog, TColorDialog)
 // for as long as it lives.

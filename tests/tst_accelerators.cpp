@@ -7,13 +7,13 @@
 #include "controls/NewPanel.h"
 #include "platform/services/Accelerators.h"
 #include "platform/standard/TCheckBox.h"
+#include "platform/standard/TMemo.h"
 #include "platform/standard/TRadioButton.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -174,7 +174,7 @@ private slots:
         Board board;
         QWidget* w = nullptr;
         if (kind == "memo")
-            w = new QPlainTextEdit(board.bar);
+            w = new TMemo(board.bar);
         else if (kind == "combo")
             w = new QComboBox(board.bar);
         else if (kind == "list")

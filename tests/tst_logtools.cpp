@@ -104,7 +104,7 @@ private slots:
         b.select(0, 0);
         b.findNext();
         QCOMPARE(b.selection(), qMakePair(int(log.size()) - 3, 3));
-        QCOMPARE(b.w->MEMOLOG->textCursor().selectedText(), QStringLiteral("END"));
+        QCOMPARE(b.w->MEMOLOG->SelText(), QStringLiteral("END"));
     }
 
     // Every change of the log between two presses is searched: a line the

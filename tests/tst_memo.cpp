@@ -281,7 +281,8 @@ void TestMemo::keptTextReachesTheDocumentWhenShown() {
     memo.SetSelStart(caret);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(memo.toPlainText().replace("\n", "\r\n"), expected);
+    QCOMPARE(memo.Text(), expected);
+    QCOMPARE(memo.Lines().join("\r\n") + (memo.EndsWithLineBreak() ? "\r\n" : ""), expected);
     QCOMPARE(memo.SelStart(), caret);
     memo.AppendText("z");
     QCOMPARE(memo.Text(), expected + "z");

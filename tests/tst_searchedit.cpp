@@ -332,7 +332,7 @@ private slots:
         QVERIFY(b.start({{}, {}, {"OLD"}}));
         b.load(2);
         b.choose("Editor");
-        b.w->editmemo->moveCursor(QTextCursor::End);
+        b.w->editmemo->SetSelStart(b.w->editmemo->GetTextLen());
         b.type(QString::fromUtf8("abc é1"));
         QTest::keyClick(b.w->editmemo, Qt::Key_C, Qt::ControlModifier); // Ctrl with a letter types nothing
         Paste(b.w->editmemo, "abc");
@@ -377,7 +377,7 @@ private slots:
         b.find("o");
         b.findNext();
         b.choose("Editor");
-        b.w->editmemo->moveCursor(QTextCursor::End);
+        b.w->editmemo->SetSelStart(b.w->editmemo->GetTextLen());
         b.type("three");
         b.key(Qt::Key_Return);
         b.t.player.played.clear();
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(b.start({{}, {}, {}, {"ONE"}}));
         b.load(3);
         b.choose("Editor");
-        b.w->editmemo->moveCursor(QTextCursor::End);
+        b.w->editmemo->SetSelStart(b.w->editmemo->GetTextLen());
         b.type("two");
         b.clickTab(9);
         b.clickTab(SearchPage);

@@ -22,17 +22,6 @@ const QString kForeign = QString::fromUtf8("Łő😀ÿµ");
 const QString kPlain = QString::fromUtf8("???ÿµ");
 const QString kUpper = QString::fromUtf8("???Ÿµ");
 
-void Drop(QWidget* target, const QString& text) {
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at(4, 4);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
 } // namespace
 
 class TestTextEntry : public QObject {

@@ -146,7 +146,7 @@ void TMWform::FormCreate(QObject* Sender) {
     std::future<platform::TextRows> itemLists[ItemListCount];
     for (const ItemList& l : lists_)
         itemLists[l.page] = itemListFile(l.fileName);
-    auto logFile = std::async(policy, [p = QString(folder + data::LogFileName)] { return data::ReadTextFile(p); });
+    auto logFile = std::async(policy, [p = QString(folder + data::LogFileName)] { return data::ReadTextFileBytes(p); });
     auto recentFiles = itemListFile(data::RecentFilesFileName);
 
     data::PasswordFile password;
@@ -185,7 +185,7 @@ void TMWform::FormCreate(QObject* Sender) {
             l.list->Clear(); // the SHOW list's form holds one empty item
         readFile(l.fileName, [&](const QString&) { l.list->SetItems(itemLists[l.page].get()); });
     }
-    readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetText(logFile.get()); });
+    readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetTextBytes(logFile.get()); });
     readFile(data::RecentFilesFileName, [&](const QString&) { LISTFILES->SetItems(recentFiles.get()); });
 
     // The formats hold for the whole run, whatever the system does meanwhile.
@@ -371,7 +371,8 @@ QStringList TMWform::writeDataFiles() {
 
     for (const ItemList& l : lists_)
         write(l.fileName, [rows = l.list->Rows()](const QString& path) { data::WriteListFile(path, rows); });
-    write(data::LogFileName, [text = MEMOLOG->Text()](const QString& path) { data::WriteTextFile(path, text); });
+    write(data::LogFileName,
+          [bytes = MEMOLOG->TextBytes()](const QString& path) { data::WriteFileBytes(path, bytes); });
     write(data::RecentFilesFileName,
           [rows = LISTFILES->Rows()](const QString& path) { data::WriteListFile(path, rows); });
 

@@ -18,6 +18,6 @@ void TMWform::itemprintClick(QObject*) {
 void TMWform::PRINTMEMClick(QObject*) {
     PlayConfirmation();
     const QString name(data::LogPrintFileName);
-    data::WriteTextFile(name, MEMOLOG->Text());
+    data::WriteFileBytes(name, MEMOLOG->TextBytes());
     platform::StartTextEditor(name);
 }

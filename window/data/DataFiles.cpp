@@ -200,6 +200,12 @@ QByteArray TextToBytes(const QString& text) { return EncodeCp1252(text); }
 
 QString ReadTextFile(const QString& fileName) { return ParseTextBytes(ReadFileBytes(fileName)); }
 
+QByteArray ReadTextFileBytes(const QString& fileName) {
+    QByteArray bytes = ReadFileBytes(fileName);
+    bytes.truncate(textLength(bytes));
+    return bytes;
+}
+
 void WriteTextFile(const QString& fileName, const QString& text) { WriteFileBytes(fileName, TextToBytes(text)); }
 
 // ---- Password file ----------------------------------------------------------

@@ -75,6 +75,9 @@ QString ParseTextBytes(const QByteArray& bytes);
 QByteArray TextToBytes(const QString& text);
 
 QString ReadTextFile(const QString& fileName);
+// The same text as the file's own bytes in the code page, up to where the
+// text ends (line breaks as the file has them): what a memo takes whole.
+QByteArray ReadTextFileBytes(const QString& fileName);
 void WriteTextFile(const QString& fileName, const QString& text);
 
 // ---- Password file ----------------------------------------------------------
