@@ -7,9 +7,16 @@
 // heavy data set (seven lists of 100,000 items, a 200,000-line log, 10,000
 // recent files), with close to exit beside a raw write of the same bytes.
 //
-//   bench_launch [--runs N] [--idle SECONDS]
+//   bench_launch [--runs N] [--idle SECONDS] [--typical]
+// (--typical: the typical pairs only, no heavy set.)
 // Needs DISPLAY (scripts/bench.sh runs it under xvfb-run). Each program runs
 // from a copy in its own data folder, so what it writes stays there.
+//
+// A user's desktop has a window manager, which puts a frame round a window
+// before it shows: a fixed cost both programs pay, so the typical pairs are
+// measured twice when the display has none: first bare, then with openbox
+// started on the display (when it is installed), and the heavy set with it.
+// On a display that already has a window manager, only with that one.
 #include "ProcessFigures.h"
 #include "bench/HeavyData.h"
 
@@ -18,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -25,8 +33,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -59,6 +69,7 @@ public:
         xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
         protocols_ = Atom("WM_PROTOCOLS");
         deleteWindow_ = Atom("WM_DELETE_WINDOW");
+        wmCheck_ = Atom("_NET_SUPPORTING_WM_CHECK");
         xcb_flush(c_);
     }
     ~Display() { xcb_disconnect(c_); }
@@ -66,19 +77,41 @@ public:
     void Drain() {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c_))
             free(e);
+        frames_.clear();
     }
 
-    // The next top-level window mapped, or nothing within the time.
+    // True when a window manager has announced itself on the display.
+    bool HasWindowManager() {
+        auto* r = xcb_get_property_reply(c_, xcb_get_property(c_, 0, root_, wmCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const bool has = r && xcb_get_property_value_length(r) == 4;
+        free(r);
+        return has;
+    }
+
+    // The next program window shown at the top level, or nothing within the
+    // time. Without a window manager that is the program's window mapped on
+    // the root; with one, the frame it was put into mapped on the root
+    // (what the user then sees), and the program's window is given.
     std::optional<xcb_window_t> WaitForMap(int timeoutMs) {
+        const bool managed = HasWindowManager();
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
                 std::optional<xcb_window_t> mapped;
-                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const int type = e->response_type & 0x7f;
+                if (type == XCB_REPARENT_NOTIFY) {
+                    auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e);
+                    if (r->event == root_ && r->parent != root_)
+                        frames_[r->parent] = r->window;
+                } else if (type == XCB_MAP_NOTIFY) {
                     auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                    if (!m->override_redirect && m->event == root_)
-                        mapped = m->window;
+                    if (!m->override_redirect && m->event == root_) {
+                        if (const auto f = frames_.find(m->window); f != frames_.end())
+                            mapped = f->second;
+                        else if (!managed)
+                            mapped = m->window;
+                    }
                 }
                 free(e);
                 if (mapped)
@@ -113,7 +146,46 @@ private:
 
     xcb_connection_t* c_;
     xcb_window_t root_;
-    xcb_atom_t protocols_ = 0, deleteWindow_ = 0;
+    xcb_atom_t protocols_ = 0, deleteWindow_ = 0, wmCheck_ = 0;
+    std::map<xcb_window_t, xcb_window_t> frames_; // frame -> the program window in it
+};
+
+// openbox started on the display, until the end of the run.
+class WindowManager {
+public:
+    ~WindowManager() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // False when openbox is not installed or did not take the display.
+    bool Start(Display& x) {
+        const QByteArray path = QStandardPaths::findExecutable(QStringLiteral("openbox")).toLocal8Bit();
+        if (path.isEmpty())
+            return false;
+        char* args[] = {const_cast<char*>(path.constData()), nullptr};
+        posix_spawn_file_actions_t io;
+        posix_spawn_file_actions_init(&io);
+        posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawn(&pid_, path.constData(), &io, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&io);
+        if (rc != 0) {
+            pid_ = 0;
+            return false;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 && !x.HasWindowManager())
+            QThread::msleep(20);
+        QThread::msleep(300); // the rest of its start-up
+        return x.HasWindowManager();
+    }
+
+private:
+    pid_t pid_ = 0;
 };
 
 Figures Launch(Display& x, const QString& program, const QString& folder, int idleMs) {
@@ -227,6 +299,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int runs = 8, idleSeconds = 4;
     const QStringList args = app.arguments();
+    const bool typicalOnly = args.contains(QLatin1String("--typical"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs"))
             runs = std::max(1, args[i + 1].toInt());
@@ -248,20 +321,37 @@ int main(int argc, char** argv) {
     const QString bareCopy = Install(bare, floor.path());
 
     std::printf("%d runs of each, in turn; idle measured over %d s, medians\n", runs, idleSeconds);
-    std::vector<Figures> a, b;
-    std::vector<double> mapRatio, rssRatio;
-    Launch(x, boardTypical, typical.path(), 500); // warm-up: libraries and fonts in the page cache
-    Launch(x, bareCopy, floor.path(), 500);
-    for (int r = 0; r < runs; ++r) {
-        a.push_back(Launch(x, boardTypical, typical.path(), idleSeconds * 1000));
-        b.push_back(Launch(x, bareCopy, floor.path(), idleSeconds * 1000));
-        mapRatio.push_back(a.back().mapMs / b.back().mapMs);
-        rssRatio.push_back(a.back().rssMb / b.back().rssMb);
+    // The typical pairs, the two programs in turn.
+    auto pairs = [&](const char* how, int idleMs) {
+        std::vector<Figures> a, b;
+        std::vector<double> mapRatio, rssRatio;
+        Launch(x, boardTypical, typical.path(), 500); // warm-up: libraries and fonts in the page cache
+        Launch(x, bareCopy, floor.path(), 500);
+        for (int r = 0; r < runs; ++r) {
+            a.push_back(Launch(x, boardTypical, typical.path(), idleMs));
+            b.push_back(Launch(x, bareCopy, floor.path(), idleMs));
+            mapRatio.push_back(a.back().mapMs / b.back().mapMs);
+            rssRatio.push_back(a.back().rssMb / b.back().rssMb);
+        }
+        std::printf("-- %s\n", how);
+        Print("board, typical data", a);
+        Print("bare Qt window", b);
+        std::printf("board / bare: map %.2fx   resident %.2fx (medians of the pairs)\n", Median(mapRatio),
+                    Median(rssRatio));
+        std::fflush(stdout);
+    };
+    WindowManager openbox;
+    if (x.HasWindowManager()) {
+        pairs("window manager: the display's own", idleSeconds * 1000);
+    } else {
+        pairs("window manager: none", 500); // idle: below, with the window manager
+        if (openbox.Start(x))
+            pairs("window manager: openbox", idleSeconds * 1000);
+        else
+            std::printf("-- openbox is not installed or did not start: the heavy set without a window manager\n");
     }
-    Print("board, typical data", a);
-    Print("bare Qt window", b);
-    std::printf("board / bare: map %.2fx   resident %.2fx (medians of the pairs)\n", Median(mapRatio),
-                Median(rssRatio));
+    if (typicalOnly)
+        return 0;
 
     std::vector<Figures> h;
     std::vector<double> raw;

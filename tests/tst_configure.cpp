@@ -130,8 +130,14 @@ private slots:
             if (before[name] != after[name])
                 changed << name;
         QCOMPARE(changed, reached);
-        if (setting == 2)
+        if (setting == 2) {
             QCOMPARE(b.w->FNOM->Caption(), PickedFont.toUpper());
+            // The form's own faces draw without a fallback face; a face the
+            // user picks may lack a character, which then comes from another.
+            for (const QString& name : reached)
+                QCOMPARE(b.w->findChild<QWidget*>(name)->font().styleStrategy(), QFont::PreferDefault);
+            QCOMPARE(b.w->Pager->font().styleStrategy(), QFont::NoFontMerging);
+        }
         QVERIFY(b.t.errors.isEmpty());
 
         QByteArray expectedFile = SettingsBytes();

@@ -1,10 +1,12 @@
 // The edit field: capitals on entry, the length limit for typing only, the
-// key filter.
+// key filter, a font set while hidden (also in a spin edit's field).
 #include "TestMain.h"
 #include "platform/standard/TEdit.h"
+#include "platform/standard/TSpinEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 
 class TestEdit : public QObject {
     Q_OBJECT
@@ -53,6 +55,60 @@ private slots:
         QTest::keyClick(&e, Qt::Key_Backspace);
         QTest::keyClicks(&e, QStringLiteral("T!"));
         QCOMPARE(e.Text(), QStringLiteral("a much longer tex"));
+    }
+
+    // A font set while the field is hidden is laid out late, but before the
+    // field is drawn or measured: the caret then stands where it stands in a
+    // field that got the font while shown. The same for a spin edit's field.
+    void fontSetWhileHiddenHoldsOnceNeeded_data() {
+        QTest::addColumn<bool>("spin");
+        QTest::addColumn<QString>("need");
+        for (bool spin : {false, true}) {
+            const char* control = spin ? "spin edit" : "edit";
+            QTest::addRow("%s drawn", control) << spin << "drawn";
+            QTest::addRow("%s asked for its caret", control) << spin << "caret";
+            QTest::addRow("%s typed into", control) << spin << "typed";
+        }
+    }
+    void fontSetWhileHiddenHoldsOnceNeeded() {
+        QFETCH(bool, spin);
+        QFETCH(QString, need);
+        QWidget window;
+        window.resize(500, 120);
+        auto make = [&](int y) -> QWidget* {
+            QWidget* w = spin ? static_cast<QWidget*>(new TSpinEdit(&window)) : new TEdit(&window);
+            w->setGeometry(0, y, 500, 50);
+            return w;
+        };
+        auto field = [](QWidget* w) { return qobject_cast<QLineEdit*>(w) ? w : w->findChild<QLineEdit*>(); };
+        QWidget* late = make(0);
+        QWidget* shown = make(60);
+        QFont big = late->font();
+        big.setPointSize(28);
+        late->setFont(big);
+        late->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shown->setFont(big);
+        for (QWidget* w : {late, shown}) {
+            auto* e = static_cast<QLineEdit*>(field(w));
+            e->setText(QStringLiteral("8888"));
+            e->setCursorPosition(4);
+        }
+        late->show();
+        if (need == "drawn") {
+            late->repaint();
+        } else if (need == "typed") {
+            QTest::keyClicks(late, QStringLiteral("8"));
+            QTest::keyClicks(shown, QStringLiteral("8"));
+        }
+        auto caret = [&](QWidget* w) {
+            QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+            QCoreApplication::sendEvent(field(w), &query);
+            return query.value(Qt::ImCursorRectangle).toRect();
+        };
+        QVERIFY(caret(shown).x() > 4 * QFontMetrics(QFont()).horizontalAdvance(QLatin1Char('8')));
+        QCOMPARE(caret(late).x(), caret(shown).x());
     }
 
     void keyFilterChangesOrDrops() {

@@ -12,6 +12,8 @@
 // The settings file keeps all but bold (written at destruction, Lifecycle.cpp).
 #include "window/KALDENS.h"
 
+#include "platform/services/Fonts.h"
+
 #include "platform/dialogs/TColorDialog.h"
 #include "window/Wiring.h"
 
@@ -32,11 +34,7 @@ void SetPointSize(QWidget* w, int points) {
     w->setFont(f);
 }
 
-void SetFontName(QWidget* w, const QString& name) {
-    QFont f = w->font();
-    f.setFamily(name);
-    w->setFont(f);
-}
+void SetFontName(QWidget* w, const QString& name) { w->setFont(platform::WithChosenFamily(w->font(), name)); }
 
 // The style set: bold alone, or empty (no bold, italic, underline, strike-out).
 void SetStyleBold(QWidget* w, bool bold) {

@@ -5,12 +5,16 @@
 #include "platform/core/Errors.h"
 #include "platform/services/Accelerators.h"
 #include "platform/services/Application.h"
+#include "platform/services/Fonts.h"
 #include "platform/services/Startup.h"
 #include "window/data/DataFiles.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -69,7 +73,11 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1071, 707);
-    setWindowIcon(QIcon(QStringLiteral(":/media/corkwise-icon.png")));
+    // Read as the PNG it is: an icon made from the file name would have
+    // every image-format plugin loaded to look at its content.
+    QImageReader icon(QStringLiteral(":/media/corkwise-icon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     createComponents();
     wireLayout();
     wireNavigation();
@@ -244,11 +252,8 @@ void TMWform::applySettings() {
         for (const ItemList& l : lists_)
             fonted.push_back(l.list);
         fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
-        for (QWidget* w : fonted) {
-            QFont f = w->font();
-            f.setFamily(fontName);
-            w->setFont(f);
-        }
+        for (QWidget* w : fonted)
+            w->setFont(platform::WithChosenFamily(w->font(), fontName));
     }
 }
 

@@ -37,12 +37,17 @@ public:
         painter->setPen(opt.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect r = opt.rect.adjusted(4, 0, -4, 0);
         const int nameWidth = r.width() / 2;
-        painter->setFont(opt.font);
+        // Any family's name and preview: a character the face lacks comes
+        // from another face.
+        QFont name = opt.font;
+        name.setStyleStrategy(QFont::PreferDefault);
+        painter->setFont(name);
         painter->drawText(QRect(r.left(), r.top(), nameWidth - 4, r.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           opt.fontMetrics.elidedText(family, Qt::ElideRight, nameWidth - 4));
         QFont face(family);
         face.setPointSize(PreviewPointSize);
+        face.setStyleStrategy(QFont::PreferDefault);
         painter->setFont(face);
         painter->drawText(QRect(r.left() + nameWidth, r.top(), r.width() - nameWidth, r.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PreviewText);
@@ -83,7 +88,6 @@ TLMDFontComboBox::TLMDFontComboBox(QWidget* parent) : QComboBox(parent) {
     auto* list = new QListView(this);
     list->setUniformItemSizes(true);
     setView(list);
-    setItemDelegate(new FontPreviewDelegate(this));
     setMaxVisibleItems(12);
     addItems(families);
     setCurrentIndex(-1);
@@ -113,6 +117,14 @@ void TLMDFontComboBox::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(QPoint(inside.left(), inside.top()), QPoint(field.right(), inside.bottom())),
                platform::ColorToRGB(color_));
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+// The previews' delegate is set when the list first opens: measuring the
+// preview face loads it, a font match the start of the program need not pay.
+void TLMDFontComboBox::showPopup() {
+    if (!dynamic_cast<FontPreviewDelegate*>(itemDelegate()))
+        setItemDelegate(new FontPreviewDelegate(this));
+    QComboBox::showPopup();
 }
 
 QString TLMDFontComboBox::SelectedFontName() const { return currentIndex() < 0 ? QString() : currentText(); }

@@ -17,6 +17,8 @@ public:
     void SetColor(TColor c);
     // The family picked, empty while none is.
     QString SelectedFontName() const;
+    // The list draws each face's preview once it is first opened.
+    void showPopup() override;
 
 signals:
     void OnChange();

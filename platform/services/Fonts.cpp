@@ -101,4 +101,12 @@ QFont DrawnFont(const QFont& font) {
     return drawn;
 }
 
+QFont WithChosenFamily(QFont font, const QString& family) {
+    if (family == font.family())
+        return font; // still the form's own face
+    font.setFamily(family);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
 } // namespace platform

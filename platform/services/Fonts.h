@@ -17,4 +17,11 @@ QString SubstituteFamily(const QString& face);
 // automatically once InstallFontSubstitutes has run.
 QFont DrawnFont(const QFont& font);
 
+// The font in a family the user chose. The board's form draws its text
+// without falling back to other faces for a character its own face lacks
+// (its faces hold every character of the data files' code page, and skipping
+// the fallback list saves a font match per face at start-up); a face the user
+// picks may lack some, so it falls back as everywhere else on the desktop.
+QFont WithChosenFamily(QFont font, const QString& family);
+
 } // namespace platform

@@ -25,7 +25,7 @@ public:
 };
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : TCustomEdit(parent) {
     setMouseTracking(true);
     // Text from code is taken whole: the field's own limit (32,767) would
     // cut a long name, hint or password silently.

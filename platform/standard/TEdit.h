@@ -10,9 +10,9 @@
 // already holds doing nothing.
 #include "platform/core/TColor.h"
 
-#include <QLineEdit>
+#include "platform/standard/TCustomEdit.h"
 
-class TEdit : public QLineEdit {
+class TEdit : public TCustomEdit {
     Q_OBJECT
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)

@@ -1,5 +1,6 @@
 #include "platform/standard/TPageControl.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -37,6 +38,12 @@ void TOwnerTabBar::paintEvent(QPaintEvent* e) {
         emit owner_->OnDrawTab(p, i, tabRect(i), i == currentIndex());
         p.restore();
     }
+}
+
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {
+    QFont whole;
+    whole.setStyleStrategy(QFont::NoFontMerging);
+    setFont(whole);
 }
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), bar_(new TOwnerTabBar(this)) {

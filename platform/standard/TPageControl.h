@@ -10,6 +10,17 @@
 
 class TPageControl;
 
+// A page of a page control. The form builds a page before it puts it into
+// its page control, so the page's controls first take the application's
+// font; a page draws without fallback faces from the start, as the form
+// does (the form's faces hold every character of the files' code page), so
+// that no control lays its text out in a font it never shows with.
+class TTabSheet : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTabSheet(QWidget* parent = nullptr);
+};
+
 class TOwnerTabBar : public QTabBar {
     Q_OBJECT
 public:

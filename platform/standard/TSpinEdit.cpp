@@ -2,6 +2,7 @@
 
 #include "platform/services/Beep.h"
 #include "platform/services/SystemColors.h"
+#include "platform/standard/TCustomEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -38,7 +39,14 @@ std::optional<int> IntegerOf(const QString& text) {
 
 } // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+// Made without its parent first, and its field replaced by one that lays a
+// font set while hidden out when it is first needed: the base's own field
+// lays its text out at once, in the font the spin edit has as it is made.
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(nullptr) {
+    setLineEdit(new TCustomEdit(this));
+    lineEdit()->setObjectName(QStringLiteral("qt_spinbox_lineedit"));
+    if (parent)
+        setParent(parent);
     // The text is the field's state: the base's own reading of it (which
     // would rewrite the text) is kept out.
     disconnect(lineEdit(), &QLineEdit::textChanged, this, nullptr);
