@@ -73,14 +73,15 @@ int TMemo::GetTextLen() const { return text_.Size(); }
 
 void TMemo::SetText(const QString& text) {
     text_.Set(text);
-    anchor_ = caret_ = 0;
-    topLine_ = 0; // a new text is shown from its start
-    horizontalScrollBar()->setValue(0);
-    relayout();
+    showNewText();
 }
 
 void TMemo::SetTextBytes(const QByteArray& bytes) {
     text_.SetBytes(bytes);
+    showNewText();
+}
+
+void TMemo::showNewText() {
     anchor_ = caret_ = 0;
     topLine_ = 0; // a new text is shown from its start
     horizontalScrollBar()->setValue(0);

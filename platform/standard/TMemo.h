@@ -154,6 +154,8 @@ private:
     void updateScrollBars();
     void noteWidth(int line) const;
     void relayout();
+    // The caret at the start of a text just set, shown from its first line.
+    void showNewText();
 
     // Offsets and the screen.
     int offsetAt(QPoint viewportPos) const;
