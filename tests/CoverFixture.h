@@ -263,6 +263,7 @@ inline QList<PageAccelerator> PageAccelerators() {
     WriteValidDataSet(folder.path());
     WindowUnderTest t;
     TMWform* w = t.create();
+    w->BuildPages();
     QList<PageAccelerator> found;
     for (QWidget* c : w->Pager->findChildren<QWidget*>()) {
         QString caption;

@@ -200,11 +200,15 @@ public:
         form = std::make_unique<TMWform>();
         return form.get();
     }
-    // Created, shown and activated, as at a real start.
+    // Created, shown and activated, as at a real start: the pages are built
+    // once the first frame has been painted.
     TMWform* start() {
         create();
         form->show();
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([this] { return form->PagesBuilt(); }, 5000))
+            QTest::qFail("the pages were not built", __FILE__, __LINE__);
         QCoreApplication::processEvents();
         return form.get();
     }

@@ -129,6 +129,7 @@ private slots:
         WriteBytes(folder.file("REC.CON"), SettingsBytes({value}, line));
         WindowUnderTest t;
         TMWform* w = t.create();
+        w->BuildPages();
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join('|')));
         QObject* c = w->findChild<QObject*>(control);
         QVERIFY(c);

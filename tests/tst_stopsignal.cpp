@@ -80,6 +80,7 @@ private slots:
         QFile::setPermissions(folder.file("FIRST.KLD"), QFile::ReadOwner);
         QFile::setPermissions(folder.file("SECOND.KLD"), QFile::ReadOwner);
         auto w = std::make_unique<TMWform>();
+        w->BuildPages();
         w->LB5->Add("TYPED BEFORE THE END");
         BoxWatcher watcher(SIGTERM);
         w->Destroy(); // two boxes would come: the stop closes the first

@@ -1,7 +1,13 @@
 #pragma once
 // TMWform: the board's one window. The controls come from the form
-// description (resources/KALDENS.ui); every behaviour is a handler named after
-// its control and event. The handlers live in one file per area:
+// descriptions: resources/KALDENS.ui holds the frame (the top bar, the tab
+// strip with its eleven pages, the SHOW page's controls, the bottom bar and
+// the cover) and one form per other page holds that page's controls
+// (resources/PageInclude.ui, PageList1.ui to PageList5.ui, PageConfigure.ui,
+// PageSearch.ui, PageLog.ui, PageHelp.ui). The window is shown with the frame
+// alone; the ten pages behind the cover are built just after its first frame
+// is on the screen (BuildPages, Lifecycle.cpp). Every behaviour is a handler
+// named after its control and event. The handlers live in one file per area:
 //   Lists.cpp       the table of the seven item lists
 //   Lifecycle.cpp   creation, showing, first activation, destruction, data files
 //   Layout.cpp      early layout, palette, tab drawing, sounds, components
@@ -22,11 +28,22 @@
 //   Printing.cpp    Print on both pages: the print file and the text editor
 // Each area connects its controls' events to its handlers in a wiring
 // function of its own (wireNavigation and so on, with the helpers of
-// window/Wiring.h); the constructor calls them.
+// window/Wiring.h); the constructor calls them for the frame's controls and
+// BuildPages calls them again for the pages' controls.
 // The file formats, the log line and the other code without widgets are in
 // window/data/.
 #include "platform/core/DateFormat.h"
 #include "ui_KALDENS.h"
+#include "ui_PageConfigure.h"
+#include "ui_PageHelp.h"
+#include "ui_PageInclude.h"
+#include "ui_PageList1.h"
+#include "ui_PageList2.h"
+#include "ui_PageList3.h"
+#include "ui_PageList4.h"
+#include "ui_PageList5.h"
+#include "ui_PageLog.h"
+#include "ui_PageSearch.h"
 #include "window/data/Converters.h"
 
 #include <QLatin1StringView>
@@ -34,6 +51,8 @@
 #include <QSet>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QMenu;
 class TLMDWaveList;
@@ -45,7 +64,18 @@ class TRadioButton;
 class QAction;
 class QTimer;
 
-class TMWform : public QWidget, public Ui::MWform {
+class TMWform : public QWidget,
+                public Ui::MWform,
+                public Ui::PageInclude,
+                public Ui::PageList1,
+                public Ui::PageList2,
+                public Ui::PageList3,
+                public Ui::PageList4,
+                public Ui::PageList5,
+                public Ui::PageConfigure,
+                public Ui::PageSearch,
+                public Ui::PageLog,
+                public Ui::PageHelp {
     Q_OBJECT
 
 public:
@@ -89,6 +119,20 @@ public:
     ~TMWform() override;
     // Writes the data files now, as destruction would; later calls do nothing.
     void Destroy();
+
+    // Builds the controls of the ten pages after SHOW and gives them what
+    // creation gave them: their wiring, the data read at start, settings and
+    // colours. Runs once, just after the window's first frame has been
+    // painted; anything that needs those controls sooner (a handler, the
+    // first activation, destruction) builds them first. Until then their
+    // members are null. Later calls do nothing.
+    void BuildPages();
+    bool PagesBuilt() const { return pagesBuilt_; }
+    // A window not painted by then builds its pages all the same.
+    static constexpr int PagesFallbackMs = 500;
+    // Whether the wiring being done now connects this control: at creation
+    // every control that exists, while the pages are built only theirs.
+    bool WiringReaches(const QObject* control) const;
 
     // ---- Life events
     void FormCreate(QObject* Sender);
@@ -361,12 +405,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     void makeListTable();
     void createComponents();
+    void wireAll();
+    // Work on the pages' controls, done when they are built, in the order given.
+    void onPages(std::function<void()> work);
+    void applyPagePalette();
+    void restoreFocusOrder();
+    QStringList settingsLines() const; // the settings list's lines, or those read at start
     // Each area connects its controls' events to its handlers.
     void wireLayout();      // Layout.cpp
     void wireNavigation();  // Navigation.cpp
@@ -423,4 +474,10 @@ private:
     bool frameCentred_ = false; // centred with the frame the window manager gave
     bool activated_ = false;
     bool destroyed_ = false;
+    bool pagesBuilt_ = false;
+    bool buildingPages_ = false;
+    bool buildQueued_ = false;
+    bool activationPending_ = false; // activated before the pages were built
+    std::vector<std::function<void()>> pageWork_;
+    QStringList startSettings_; // the settings lines until the pages are built
 };

@@ -47,6 +47,7 @@ void TMWform::EarlyLayout() {
     SetLeft(helper, W / 2 - helper->width() / 2 - 14);
 }
 
+// The colours of the frame: the window, the top and bottom bars and the cover.
 void TMWform::ApplyPalette() {
     const int W = OuterWidth();
 
@@ -56,34 +57,14 @@ void TMWform::ApplyPalette() {
     setAutoFillBackground(true);
 
     MWpanel->SetColor(MainColor);
-    Panel1->SetColor(MainColor);
-    TColorButton* const buttons[] = {marc,  BAK,    addto,    fixbutt,   utu,    conceal, delbutt,   addbutt,  FOPEN,
-                                     FIXER, BOLDER, itemfind, itemprint, saving, linesel, searchmem, PRINTMEM, permit};
-    for (TColorButton* b : buttons)
+    for (TColorButton* b : {marc, BAK, addto, fixbutt, utu, permit})
         b->SetColor(MainColor);
     TSHOW->SetColor(MainColor);
-    VIPER->SetColor(MainColor);
     jv->SetGradientColor(MainColor);
     lm4->SetBrushBackColor(MainColor);
-    for (TNewPanel* panel : {N6, n1, n2, n3, n4, n5, N8})
-        panel->SetColor(MainColor);
-    for (TktMultiBevel* frame : {K1, k2, K3, k4, K5, K6, K7, ksearch})
-        frame->SetColor(MainColor);
 
-    tolvy->SetMonthBackColor(FieldColor);
-    TEdit* const fields[] = {JOTTER,   fix,      EP1,      EP2,    EP3,      EP4,      EP5,
-                             litres,   display7, kilos,    pounds, CENTS,    DISPLAY1, Meters,
-                             display2, fahr,     display3, ounces, display6, FEET,     DISPLAY8};
-    for (TEdit* e : fields)
-        e->SetColor(FieldColor);
-    SPINE->SetColor(FieldColor);
-    SPINE1->SetColor(FieldColor);
-    MEMOLOG->SetColor(FieldColor);
-    fcom->SetColor(FieldColor);
-    NewPanel8->SetColor(FieldColor);
-    moveme->SetColor(FieldColor);
+    fix->SetColor(FieldColor);
     SCROLZ->SetColor(FieldColor);
-    helper->SetColor(FieldColor);
     CAPSHOW->SetFontColor(FieldColor);
     PIMP->SetFontColor(FieldColor);
     newans->SetFontColor(FieldColor);
@@ -97,6 +78,33 @@ void TMWform::ApplyPalette() {
     SetLeft(permit, prompt->x());
     SetLeft(lm4, PIC->x());
     secure->SetColor(FieldColor);
+}
+
+// The colours of the controls on the pages.
+void TMWform::applyPagePalette() {
+    Panel1->SetColor(MainColor);
+    TColorButton* const buttons[] = {conceal,  delbutt,   addbutt, FOPEN,   FIXER,     BOLDER,
+                                     itemfind, itemprint, saving,  linesel, searchmem, PRINTMEM};
+    for (TColorButton* b : buttons)
+        b->SetColor(MainColor);
+    VIPER->SetColor(MainColor);
+    for (TNewPanel* panel : {N6, n1, n2, n3, n4, n5, N8})
+        panel->SetColor(MainColor);
+    for (TktMultiBevel* frame : {K1, k2, K3, k4, K5, K6, K7, ksearch})
+        frame->SetColor(MainColor);
+
+    tolvy->SetMonthBackColor(FieldColor);
+    TEdit* const fields[] = {JOTTER, EP1,      EP2,    EP3,      EP4,  EP5,      litres, display7, kilos, pounds,
+                             CENTS,  DISPLAY1, Meters, display2, fahr, display3, ounces, display6, FEET,  DISPLAY8};
+    for (TEdit* e : fields)
+        e->SetColor(FieldColor);
+    SPINE->SetColor(FieldColor);
+    SPINE1->SetColor(FieldColor);
+    MEMOLOG->SetColor(FieldColor);
+    fcom->SetColor(FieldColor);
+    NewPanel8->SetColor(FieldColor);
+    moveme->SetColor(FieldColor);
+    helper->SetColor(FieldColor);
 }
 
 void TMWform::PagerDrawTab(QPainter& canvas, int TabIndex, const QRect& Rect, bool /*Active*/) {
@@ -168,7 +176,7 @@ void TMWform::createComponents() {
     COLZ->SetOptions(cdFullOpen | cdPreventFullOpen | cdSolidColor | cdAnyColor);
 
     // The help text and the quarter hours of one day come with the form.
-    helper->SetLines(ReadResourceLines(QStringLiteral(":/media/help.txt")));
+    onPages([this] { helper->SetLines(ReadResourceLines(QStringLiteral(":/media/help.txt"))); });
     TSHOW->SetItems(ReadResourceLines(QStringLiteral(":/media/times.txt")));
     TSHOW->SetText(QStringLiteral("TIMES"));
 
@@ -190,15 +198,20 @@ void TMWform::createComponents() {
         if (l.sort.name)
             entries.emplace_back(l.sort.name, sort);
         this->*l.menu = menu(l.menuName, entries);
-        l.list->SetPopupMenu(this->*l.menu);
     }
     PopSEARCH = menu("PopSEARCH", {{"CopySelection1", "Copy Selection"}, {"SortItems1", sort}, {"Editor1", "Editor"}});
     POPFILES = menu("POPFILES", {{"DeleteSelection6", delSel}, {"DeleteAllItems7", delAll}});
-    SCHLST->SetPopupMenu(PopSEARCH);
-    LISTFILES->SetPopupMenu(POPFILES);
+    onPages([this] {
+        for (const ItemList& l : lists_)
+            l.list->SetPopupMenu(this->*l.menu);
+        SCHLST->SetPopupMenu(PopSEARCH);
+        LISTFILES->SetPopupMenu(POPFILES);
+    });
 }
 
 void TMWform::wireLayout() {
+    if (!WiringReaches(Pager))
+        return;
     // The painter is the tab strip's: the tab is drawn before the signal returns.
     connect(
         Pager, &TPageControl::OnDrawTab, this,

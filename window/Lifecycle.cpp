@@ -18,9 +18,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
 
 using platform::Guard;
@@ -63,8 +65,11 @@ QStringList AllDataFileNames() {
 
 } // namespace
 
-TMWform::TMWform(QWidget* parent) : QWidget(parent) {
-    setupUi(this);
+// The pages' members are null until BuildPages.
+TMWform::TMWform(QWidget* parent)
+    : QWidget(parent), Ui::PageInclude(), Ui::PageList1(), Ui::PageList2(), Ui::PageList3(), Ui::PageList4(),
+      Ui::PageList5(), Ui::PageConfigure(), Ui::PageSearch(), Ui::PageLog(), Ui::PageHelp() {
+    Ui::MWform::setupUi(this);
     makeListTable();
     // The buttons take their state and shades once the form's properties
     // are all in place.
@@ -79,6 +84,25 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     createComponents();
+    wireAll();
+    // The window's accelerators: the cover shuts out those of the pages.
+    platform::InstallAccelerators(this);
+    Guard([this] { FormCreate(this); });
+    platform::ReleaseFreedMemory(); // what reading the files left behind
+}
+
+TMWform::~TMWform() { Destroy(); }
+
+void TMWform::Destroy() {
+    if (destroyed_)
+        return;
+    // The files are written from the pages' controls.
+    BuildPages();
+    destroyed_ = true;
+    Guard([this] { FormDestroy(this); });
+}
+
+void TMWform::wireAll() {
     wireLayout();
     wireNavigation();
     wireRouting();
@@ -93,22 +117,82 @@ TMWform::TMWform(QWidget* parent) : QWidget(parent) {
     wireAppendFiles();
     wireSearchEdit();
     wireLogTools();
-    // The window's accelerators: the cover shuts out those of the pages.
-    platform::InstallAccelerators(this);
-    Guard([this] { FormCreate(this); });
-    platform::ReleaseFreedMemory(); // what reading the files left behind
 }
 
-TMWform::~TMWform() { Destroy(); }
+bool TMWform::WiringReaches(const QObject* control) const {
+    if (!control)
+        return false; // on a page not built yet
+    if (!buildingPages_)
+        return true;
+    for (const QObject* o = control; o; o = o->parent())
+        if (o->parent() == Pager->widget(0)->parent() && o != Corkwise)
+            return true; // one of the ten pages, or a control on one
+    return false;
+}
 
-void TMWform::Destroy() {
-    if (destroyed_)
+void TMWform::onPages(std::function<void()> work) { pageWork_.push_back(std::move(work)); }
+
+QStringList TMWform::settingsLines() const { return pagesBuilt_ && !buildingPages_ ? KEEP->Items() : startSettings_; }
+
+QString TMWform::keepLine(int index) const { return data::SettingsLineAt(settingsLines(), index); }
+
+void TMWform::BuildPages() {
+    if (pagesBuilt_ || buildingPages_)
         return;
-    destroyed_ = true;
-    Guard([this] { FormDestroy(this); });
+    buildingPages_ = true;
+    Ui::PageInclude::setupUi(Entries);
+    Ui::PageList1::setupUi(LIST_1);
+    Ui::PageList2::setupUi(LIST_2);
+    Ui::PageList3::setupUi(LIST_3);
+    Ui::PageList4::setupUi(LIST_4);
+    Ui::PageList5::setupUi(LIST_5);
+    Ui::PageConfigure::setupUi(CONFIGURE);
+    Ui::PageSearch::setupUi(SEARCH);
+    Ui::PageLog::setupUi(LOG);
+    Ui::PageHelp::setupUi(HELP);
+    makeListTable();
+    for (TTabSheet* page : {Entries, LIST_1, LIST_2, LIST_3, LIST_4, LIST_5, CONFIGURE, SEARCH, LOG, HELP}) {
+        for (TColorButton* button : page->findChildren<TColorButton*>())
+            button->Loaded();
+        // A control made on a page in view would stay hidden.
+        if (page->isVisible())
+            for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    w->show();
+    }
+    wireAll();
+    restoreFocusOrder();
+    pagesBuilt_ = true;
+    // What creation did to the pages' controls, in its order.
+    const std::vector<std::function<void()>> work = std::move(pageWork_);
+    pageWork_.clear();
+    Guard([&] {
+        for (const std::function<void()>& w : work)
+            w();
+    });
+    startSettings_.clear();
+    buildingPages_ = false;
+    if (activationPending_) {
+        activationPending_ = false;
+        Guard([this] { FormActivate(this); });
+    }
 }
 
-QString TMWform::keepLine(int index) const { return data::SettingsLineAt(KEEP->Items(), index); }
+// Controls join the end of the window's focus chain as they are made, so the
+// pages' controls came after those of the bottom bar and the cover. Those
+// two are taken out and put back, which puts them after the pages again, as
+// in the form: Tab goes through the controls in the form's order.
+void TMWform::restoreFocusOrder() {
+    QWidget* const focus = focusWidget();
+    for (QWidget* w : {static_cast<QWidget*>(MWpanel), static_cast<QWidget*>(secure)}) {
+        const bool hidden = w->isHidden();
+        w->setParent(nullptr);
+        w->setParent(this);
+        w->setVisible(!hidden);
+    }
+    if (focus)
+        focus->setFocus();
+}
 
 void TMWform::FormCreate(QObject* Sender) {
     // The files are read where they are written: in the program's folder,
@@ -129,7 +213,9 @@ void TMWform::FormCreate(QObject* Sender) {
 
     // Every file is read and decoded on a thread of its own while creation
     // goes on; its contents (or its error) are taken below at the step that
-    // reads it, so the controls fill and the messages come in file order.
+    // reads it, so the messages come in file order. What goes into the
+    // pages' controls (SHOW's too, which the cover hides) is kept until
+    // they are built, and put in then in the same order.
     const auto policy = firstRun ? std::launch::deferred : std::launch::async;
     auto listFile = [&](QLatin1StringView name) {
         return std::async(policy, [p = QString(folder + name)] { return data::ReadListFile(p); });
@@ -168,25 +254,38 @@ void TMWform::FormCreate(QObject* Sender) {
     };
 
     readFile(data::PasswordFileName, [&](const QString&) { password = passwordFile.get(); });
-    tolvy->SetDate(QDate::currentDate());
+    onPages([this, today = QDate::currentDate()] { tolvy->SetDate(today); });
     Timer1->start(10); // the first tick comes at once, the next ones with the second
-    EarlyLayout();
-    readFile(data::MarkListFileName, [&](const QString&) { VIPER->SetItems(markList.get()); });
+    onPages([this] { EarlyLayout(); });
+    readFile(data::MarkListFileName,
+             [&](const QString&) { onPages([this, marks = markList.get()] { VIPER->SetItems(marks); }); });
 
-    KEEP->SetItems(DesignSettings());
-    readFile(data::SettingsFileName, [&](const QString&) { KEEP->SetItems(settings.get()); });
+    startSettings_ = DesignSettings();
+    readFile(data::SettingsFileName, [&](const QString&) { startSettings_ = settings.get(); });
+    onPages([this, lines = startSettings_] { KEEP->SetItems(lines); });
     applySettings();
 
-    FNOM->SetCaption(Listshow->font().family().toUpper());
-    Guard([&] { FIXERClick(Sender); });
+    onPages([this, Sender] {
+        FNOM->SetCaption(Listshow->font().family().toUpper());
+        Guard([&] { FIXERClick(Sender); });
+    });
 
     for (const ItemList& l : lists_) {
+        const int page = l.page;
         if (firstRun)
-            l.list->Clear(); // the SHOW list's form holds one empty item
-        readFile(l.fileName, [&](const QString&) { l.list->SetItems(itemLists[l.page].get()); });
+            onPages(
+                [this, page] { lists_[std::size_t(page)].list->Clear(); }); // the SHOW list's form holds one empty item
+        readFile(l.fileName, [&](const QString&) {
+            auto rows = std::make_shared<platform::TextRows>(itemLists[page].get());
+            onPages([this, page, rows] { lists_[std::size_t(page)].list->SetItems(std::move(*rows)); });
+        });
     }
-    readFile(data::LogFileName, [&](const QString&) { MEMOLOG->SetTextBytes(logFile.get()); });
-    readFile(data::RecentFilesFileName, [&](const QString&) { LISTFILES->SetItems(recentFiles.get()); });
+    readFile(data::LogFileName,
+             [&](const QString&) { onPages([this, bytes = logFile.get()] { MEMOLOG->SetTextBytes(bytes); }); });
+    readFile(data::RecentFilesFileName, [&](const QString&) {
+        auto rows = std::make_shared<platform::TextRows>(recentFiles.get());
+        onPages([this, rows] { LISTFILES->SetItems(std::move(*rows)); });
+    });
 
     // The formats hold for the whole run, whatever the system does meanwhile.
     Dates = platform::DateSettings::FromLocale();
@@ -195,17 +294,18 @@ void TMWform::FormCreate(QObject* Sender) {
     Pager->SetOwnerDraw(true);
 
     ApplyPalette();
+    onPages([this] { applyPagePalette(); });
 
     Mpass->SetText(password.password + password.tail);
     passwordTail_ = password.tail;
-    passhold->SetText(password.password);
+    onPages([this, p = password.password] { passhold->SetText(p); });
 
     fix->setEnabled(false);
     STAT->setEnabled(false);
     MWpanel->setEnabled(false);
 
-    if (KEEP->Count() > data::PasswordHintLine)
-        HINTING->SetText(keepLine(data::PasswordHintLine));
+    if (startSettings_.size() > data::PasswordHintLine)
+        onPages([this, hint = keepLine(data::PasswordHintLine)] { HINTING->SetText(hint); });
 
     Pager->SetActivePageIndex(0);
     setWindowTitle(QStringLiteral("CORKWISE "));
@@ -213,48 +313,58 @@ void TMWform::FormCreate(QObject* Sender) {
 }
 
 // Settings lines into their controls. A short file is reported once, where
-// the marquee flags are read; the lines it lacks keep the form's values.
+// the marquee flags are read; the lines it lacks keep the form's values. The
+// lines are read and converted now (so a bad one is reported at creation);
+// the controls take them when the pages are built.
 void TMWform::applySettings() {
     Guard([&] {
         if (keepLine(data::ShowHintLine) == QLatin1String(data::SettingsYes)) {
-            mark->setChecked(true);
+            onPages([this] { mark->setChecked(true); });
             if (keepLine(data::ShowReminderLine) == QLatin1String(data::SettingsYes))
-                nowthen->setChecked(true);
+                onPages([this] { nowthen->setChecked(true); });
         }
     });
 
     auto line = [&](int index, auto&& apply) {
-        if (index < KEEP->Count())
+        if (index < startSettings_.size())
             Guard([&] { apply(keepLine(index)); });
     };
-    line(data::ListTextSizeLine, [&](const QString& s) { SPINE->SetValue(data::SettingsInt(s)); });
-    line(data::LogTextSizeLine, [&](const QString& s) { SPINE1->SetValue(data::SettingsInt(s)); });
-    line(data::ReminderLine, [&](const QString& s) { JOTTER->SetText(s); });
+    line(data::ListTextSizeLine,
+         [&](const QString& s) { onPages([this, v = data::SettingsInt(s)] { SPINE->SetValue(v); }); });
+    line(data::LogTextSizeLine,
+         [&](const QString& s) { onPages([this, v = data::SettingsInt(s)] { SPINE1->SetValue(v); }); });
+    line(data::ReminderLine, [&](const QString& s) { onPages([this, s] { JOTTER->SetText(s); }); });
     for (const ItemList& l : lists_)
-        if (l.nameEdit)
-            line(l.nameLine, [&](const QString& s) { l.nameEdit->SetText(s); });
-    line(data::FontNameLine, [&](const QString& s) { Label6->SetCaption(s); });
-    line(data::ListColorLine, [&](const QString& s) { Listshow->SetColor(data::SettingsInt(s)); });
-    line(data::ListTextColorLine, [&](const QString& s) { Listshow->SetFontColor(data::SettingsInt(s)); });
+        if (l.nameLine >= 0)
+            line(l.nameLine, [&](const QString& s) {
+                onPages([this, page = l.page, s] { lists_[std::size_t(page)].nameEdit->SetText(s); });
+            });
+    line(data::FontNameLine, [&](const QString& s) { onPages([this, s] { Label6->SetCaption(s); }); });
+    line(data::ListColorLine,
+         [&](const QString& s) { onPages([this, c = data::SettingsInt(s)] { Listshow->SetColor(c); }); });
+    line(data::ListTextColorLine,
+         [&](const QString& s) { onPages([this, c = data::SettingsInt(s)] { Listshow->SetFontColor(c); }); });
 
-    std::vector<TListBox*> others;
-    for (const ItemList& l : lists_)
-        if (l.list != Listshow)
-            others.push_back(l.list);
-    others.insert(others.end(), {SCHLST, LISTFILES});
-    for (TListBox* list : others) {
-        list->SetColor(Listshow->Color());
-        list->SetFontColor(Listshow->FontColor());
-    }
-    const QString fontName = Label6->Caption();
-    if (!fontName.isEmpty()) {
-        std::vector<QWidget*> fonted;
+    onPages([this] {
+        std::vector<TListBox*> others;
         for (const ItemList& l : lists_)
-            fonted.push_back(l.list);
-        fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
-        for (QWidget* w : fonted)
-            w->setFont(platform::WithChosenFamily(w->font(), fontName));
-    }
+            if (l.list != Listshow)
+                others.push_back(l.list);
+        others.insert(others.end(), {SCHLST, LISTFILES});
+        for (TListBox* list : others) {
+            list->SetColor(Listshow->Color());
+            list->SetFontColor(Listshow->FontColor());
+        }
+        const QString fontName = Label6->Caption();
+        if (!fontName.isEmpty()) {
+            std::vector<QWidget*> fonted;
+            for (const ItemList& l : lists_)
+                fonted.push_back(l.list);
+            fonted.insert(fonted.end(), {SCHLST, LISTFILES, MEMOLOG});
+            for (QWidget* w : fonted)
+                w->setFont(platform::WithChosenFamily(w->font(), fontName));
+        }
+    });
 }
 
 void TMWform::showEvent(QShowEvent* e) {
@@ -262,6 +372,8 @@ void TMWform::showEvent(QShowEvent* e) {
     if (shown_ || e->spontaneous())
         return;
     shown_ = true;
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
     centreFrame();
     Guard([this] { FormShow(this); });
     // The window comes up as the active one; its first activation follows.
@@ -271,6 +383,9 @@ void TMWform::showEvent(QShowEvent* e) {
         centreFrameOnceKnown();
         firstActivation();
     });
+    // A window that is never painted (shown minimised, say) builds its
+    // pages all the same.
+    QTimer::singleShot(PagesFallbackMs, this, [this] { BuildPages(); });
 }
 
 // Centred on the screen as the user sees it: the whole frame, title bar
@@ -311,7 +426,24 @@ void TMWform::firstActivation() {
     if (activated_ || !shown_)
         return;
     activated_ = true;
+    // It reads the pages' controls: before they are built it waits for them.
+    if (!pagesBuilt_ || buildingPages_) {
+        activationPending_ = true;
+        return;
+    }
     Guard([this] { FormActivate(this); });
+}
+
+bool TMWform::eventFilter(QObject* watched, QEvent* e) {
+    // The pages are built once the first frame is on the screen: the window
+    // paints and flushes it while it handles its first exposure, and the
+    // timer runs after that.
+    if (watched == windowHandle() && (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest) &&
+        windowHandle()->isExposed() && !pagesBuilt_ && !buildQueued_) {
+        buildQueued_ = true;
+        QTimer::singleShot(0, this, [this] { BuildPages(); });
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TMWform::FormShow(QObject*) {

@@ -81,7 +81,8 @@ void TMWform::SOUNDClick(QObject*) {
 void TMWform::wireNavigation() {
     using namespace wiring;
     OnTimer(this, Timer1, &TMWform::Timer1Timer);
-    connect(Timer1, &QTimer::timeout, this, &TMWform::ScheduleClock); // after the tick
+    if (WiringReaches(Timer1))
+        connect(Timer1, &QTimer::timeout, this, &TMWform::ScheduleClock); // after the tick
     On(this, Pager, &TPageControl::OnChange, &TMWform::PagerChange);
     On(this, BAK, &TColorButton::OnClick, &TMWform::BAKClick);
     On(this, SOUND, &TCheckBox::OnClick, &TMWform::SOUNDClick);
