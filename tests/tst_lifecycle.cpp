@@ -3,9 +3,75 @@
 // missing, unreadable, invalid or cannot be written.
 #include "WindowFixture.h"
 
+#include "platform/packs/TLMDScrollText.h"
+#include "window/Start.h"
+
 #include <QDir>
 #include <QTimer>
 #include <csignal>
+
+namespace {
+
+// The pages' state at the first paint of a control of the frame.
+class FirstPaintProbe : public QObject {
+public:
+    FirstPaintProbe(TMWform* w, QWidget* watched) : w_(w) { watched->installEventFilter(this); }
+    bool painted = false;
+    bool pagesBuiltThen = false;
+    bool listMemberNullThen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !painted) {
+            painted = true;
+            pagesBuiltThen = w_->PagesBuilt();
+            listMemberNullThen = w_->LB1 == nullptr;
+        }
+        return false;
+    }
+
+private:
+    TMWform* w_;
+};
+
+// The window's controls that Tab can reach, in the order given.
+QList<QWidget*> TabStops(const QList<QWidget*>& widgets) {
+    QList<QWidget*> stops;
+    for (QWidget* w : widgets)
+        if (!w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+            stops << w;
+    return stops;
+}
+
+// The controls in the form's order: each container's controls as made, the
+// tab strip's pages in page order (showing a page raises it among them).
+void FormOrder(QWidget* w, QList<QWidget*>& out) {
+    QList<QWidget*> children;
+    if (auto* pager = qobject_cast<TPageControl*>(w)) {
+        children << pager->tabBar();
+        for (int i = 0; i < pager->PageCount(); ++i)
+            children << pager->Page(i);
+    } else {
+        for (QObject* o : w->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow())
+                children << c;
+    }
+    for (QWidget* c : children) {
+        out << c;
+        FormOrder(c, out);
+    }
+}
+
+QStringList Names(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (QWidget* w : widgets)
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('>') +
+                                                  w->parentWidget()->objectName()
+                                            : w->objectName());
+    return names;
+}
+
+} // namespace
 
 class TestLifecycle : public QObject {
     Q_OBJECT
@@ -32,7 +98,16 @@ private slots:
         QVERIFY(t.errors.isEmpty());
     }
 
+    void filesRoundTripByteForByte_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("after the pages were built") << "started";
+        // The pages are built for the files: nothing of what was read is lost.
+        QTest::newRow("created, never shown") << "created";
+        QTest::newRow("closed before its first frame") << "shown";
+        QTest::newRow("stopped during start-up") << "stopped";
+    }
     void filesRoundTripByteForByte() {
+        QFETCH(QString, end);
         ScopedWorkFolder folder;
         WriteValidDataSet(folder.path());
         WriteBytes(folder.file("FIRST.KLD"), "PAY THE GAS BILL\r\n\r\nKEYS IN THE DRAWER\r\n");
@@ -42,14 +117,30 @@ private slots:
         WriteBytes(folder.file("NINTH.KLD"), "/home/me/notes.txt Jan/05/2024 15:07:09\r\n");
         WriteBytes(folder.file("REC.CON"), SettingsBytes({"extra line fifteen"}, 14));
         WriteBytes(folder.file("VIPS.TXT"), "B\r\na\r\nC\r\n");
+        WriteBytes(folder.file("Tenth.kld"), QByteArray("Pw\r\nold").toBase64()); // any bytes
+        const QByteArray password = ReadBytes(folder.file("Tenth.kld"));
+        WriteBytes(folder.file("NINTH.KLD"), "JAN/05/2024  3:07:09 PM  LOGGED\r\n");
 
         WindowUnderTest t;
-        TMWform* w = t.start();
+        if (end == "stopped") {
+            // A stop that came while a start-up box was up: the window is
+            // never shown.
+            platform::RequestStop();
+            QCOMPARE(RunBoard(), 0);
+            platform::ClearStopRequest();
+        } else {
+            TMWform* w = end == "started" ? t.start() : t.create();
+            if (end == "shown")
+                w->show();
+            QCOMPARE(w->PagesBuilt(), end == "started");
+            if (w->PagesBuilt()) {
+                QCOMPARE(w->Listshow->Items(), QStringList({"PAY THE GAS BILL", "", "KEYS IN THE DRAWER"}));
+                QCOMPARE(w->Listinclude->Items(), QStringList({"one", "two", "three"}));
+                QCOMPARE(w->VIPER->Items(), QStringList({"a", "B", "C"}));
+            }
+            t.destroy();
+        }
         QVERIFY2(t.errors.isEmpty(), qPrintable(t.errors.join('|')));
-        QCOMPARE(w->Listshow->Items(), QStringList({"PAY THE GAS BILL", "", "KEYS IN THE DRAWER"}));
-        QCOMPARE(w->Listinclude->Items(), QStringList({"one", "two", "three"}));
-        QCOMPARE(w->VIPER->Items(), QStringList({"a", "B", "C"}));
-        t.destroy();
 
         QCOMPARE(ReadBytes(folder.file("FIRST.KLD")), QByteArray("PAY THE GAS BILL\r\n\r\nKEYS IN THE DRAWER\r\n"));
         QCOMPARE(ReadBytes(folder.file("SECOND.KLD")), QByteArray("one\r\ntwo\r\nthree\r\n"));
@@ -57,6 +148,114 @@ private slots:
         QCOMPARE(ReadBytes(folder.file("EIGHTH.KLD")), QByteArray("JAN/05/2024  3:07:09 PM  X\r\ntyped by hand"));
         QCOMPARE(ReadBytes(folder.file("REC.CON")), SettingsBytes({"extra line fifteen"}, 14));
         QCOMPARE(ReadBytes(folder.file("VIPS.TXT")), QByteArray("a\r\nB\r\nC\r\n"));
+        QCOMPARE(ReadBytes(folder.file("NINTH.KLD")), QByteArray("JAN/05/2024  3:07:09 PM  LOGGED\r\n"));
+        QCOMPARE(ReadBytes(folder.file("Tenth.kld")), password);
+    }
+
+    // ---- The pages behind SHOW, built after the first frame
+
+    void firstFrameIsPaintedBeforeThePagesAreBuilt() {
+        ScopedWorkFolder folder;
+        WriteValidDataSet(folder.path());
+        WindowUnderTest t;
+        TMWform* w = t.create();
+        QVERIFY(!w->PagesBuilt());
+        FirstPaintProbe cover(w, w->secure);
+        FirstPaintProbe topBar(w, w->NewPanel1);
+        w->show();
+        // Built by the first frame, not by the delay for a window that is
+        // never painted: a few passes of the loop without waiting.
+        for (int i = 0; i < 50 && !w->PagesBuilt(); ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(w->PagesBuilt());
+        for (const FirstPaintProbe* p : {&cover, &topBar}) {
+            QVERIFY(p->painted);
+            QVERIFY(!p->pagesBuiltThen);
+            QVERIFY(p->listMemberNullThen);
+        }
+        QVERIFY(w->LB1 && w->LB1->parentWidget()->parentWidget() == w->LIST_1);
+        QVERIFY(t.errors.isEmpty());
+    }
+
+    void aWindowNeverPaintedBuildsItsPages() {
+        ScopedWorkFolder folder;
+        WindowUnderTest t;
+        TMWform* w = t.create();
+        w->setWindowState(Qt::WindowMinimized);
+        w->show();
+        QTRY_VERIFY_WITH_TIMEOUT(w->PagesBuilt(), 5 * TMWform::PagesFallbackMs);
+    }
+
+    void passwordEnteredBeforeThePagesAreBuilt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("uncovered");
+        QTest::newRow("the password") << "Secret" << true;
+        QTest::newRow("another") << "secret" << false;
+    }
+    void passwordEnteredBeforeThePagesAreBuilt() {
+        QFETCH(QString, typed);
+        QFETCH(bool, uncovered);
+        ScopedWorkFolder folder;
+        WriteValidDataSet(folder.path());
+        QByteArray masked = "Secret";
+        for (char& c : masked)
+            c = char(c ^ (CORKWISE_PASSWORD_MASK));
+        WriteBytes(folder.file("Tenth.kld"), masked);
+        WindowUnderTest t;
+        TMWform* w = t.create();
+        w->show();
+        QVERIFY(!w->PagesBuilt());
+        w->prompt->SetText(typed);
+        w->permit->Click();
+        QVERIFY(w->PagesBuilt());
+        QCOMPARE(w->passhold->Text(), QStringLiteral("Secret"));
+        QCOMPARE(w->Covered(), !uncovered);
+        QCOMPARE(w->MWpanel->isEnabled(), uncovered);
+        QVERIFY(t.errors.isEmpty());
+    }
+
+    void firstActivationBeforeThePagesAreBuilt() {
+        // The activation reads the pages (the first mark, the hint, the
+        // reminder): it runs once they are built.
+        ScopedWorkFolder folder;
+        WriteValidDataSet(folder.path());
+        QByteArray settings = SettingsBytes({"MY HINT", "yes", "yes"}, 11);
+        settings.replace("22\r\n22\r\n\r\n", "22\r\n22\r\nREMEMBER THE MILK\r\n");
+        WriteBytes(folder.file("REC.CON"), settings);
+        WriteBytes(folder.file("VIPS.TXT"), "<DONE>\r\n<URGENT>\r\n");
+        WindowUnderTest t;
+        TMWform* w = t.create();
+        w->show();
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(w, &activation);
+        QVERIFY(!w->PagesBuilt());
+        QVERIFY(!w->SOUND->isChecked());
+        QTRY_VERIFY(w->PagesBuilt());
+        QVERIFY(w->SOUND->isChecked());
+        QCOMPARE(w->VIPER->Text(), QStringLiteral("<DONE>"));
+        QCOMPARE(w->SCROLZ->Line(0), QStringLiteral("MY HINT"));
+        QCOMPARE(w->SCROLZ->Line(2), QStringLiteral("REMEMBER THE MILK"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->prompt));
+        QVERIFY(t.errors.isEmpty());
+    }
+
+    void tabFollowsTheFormOrder() {
+        // The pages' controls are made after the bottom bar and the cover,
+        // yet Tab takes the controls in the form's order, as it did when the
+        // whole form was built at once.
+        ScopedWorkFolder folder;
+        WindowUnderTest t;
+        TMWform* w = t.start();
+        QList<QWidget*> chain;
+        for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain())
+            chain << c;
+        QList<QWidget*> form;
+        FormOrder(w, form);
+        QCOMPARE(Names(TabStops(chain)), Names(TabStops(form)));
+        QCOMPARE(TabStops(chain), TabStops(form));
+        // The cover stays on top of the pages.
+        QCOMPARE(w->childAt(w->Pager->geometry().center()), w->secure->childAt(w->secure->rect().center()));
+        QVERIFY(w->secure->isVisible() && w->MWpanel->isVisible() && !w->MWpanel->isEnabled());
     }
 
     void marqueeFlags_data() {
