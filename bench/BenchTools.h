@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
 
 namespace bench {
@@ -33,6 +34,14 @@ inline void WorkIn(const QString& folder) {
 inline void Settle() {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+}
+
+// Runs the loop until the shown board has built its pages (just after its
+// first frame).
+template <class Board>
+void UntilPagesBuilt(Board& w) {
+    while (!w.PagesBuilt())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // How long f takes, in milliseconds.

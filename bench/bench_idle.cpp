@@ -78,6 +78,7 @@ TMWform* ShowBoard(bool covered) {
     w->show();
     while (w->Timer2->isActive() || w->rtimer->isActive())
         RunFor(50);
+    bench::UntilPagesBuilt(*w);
     if (!covered) {
         w->prompt->SetText(w->passhold->Text());
         w->permit->Click();

@@ -21,9 +21,10 @@ int main(int argc, char** argv) {
     bench::WorkIn(work.path());
 
     TMWform w;
+    w.show();
+    bench::UntilPagesBuilt(w);
     w.Listshow->SetItems({"PAY THE GAS BILL", "DENTIST TUESDAY 3.15PM", "FUSE WIRE: KITCHEN DRAWER"});
     w.Listinclude->SetItems({"PASSPORT RENEWAL", "CAR SERVICE <DONE>"});
-    w.show();
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
     auto save = [&](const QString& name) {

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     TMWform w;
     w.show();
     bench::Settle();
+    bench::UntilPagesBuilt(w);
     Idle("idle, covered (marquee and cover running)", idleSeconds);
     w.prompt->SetText(w.passhold->Text());
     w.permit->Click();

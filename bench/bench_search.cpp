@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     TMWform w;
     w.show();
     bench::Settle();
+    bench::UntilPagesBuilt(w);
     w.prompt->SetText(w.passhold->Text());
     w.permit->Click();
     w.LB1->SetItems(Items(kItems));

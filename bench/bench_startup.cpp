@@ -1,7 +1,8 @@
 // Start-up and shut-down of the board with a heavy data set: seven lists of
 // 100,000 items, a 200,000-line log and 10,000 recent files. Times window
-// creation to the first idle turn of the event loop, the first visit to the
-// LOG page, and shut-down, beside the time to read or write the same bytes
+// creation to the first idle turn of the event loop and to the pages built
+// just after the first frame (the whole start), the first visit to the LOG
+// page, and shut-down, beside the time to read or write the same bytes
 // raw, and the resident memory of this process once started and once LOG
 // was shown (bench_launch gives it for the board's own process).
 #include "bench/BenchTools.h"
@@ -68,7 +69,10 @@ int main(int argc, char** argv) {
         w->show();
         QTimer::singleShot(0, [] { QCoreApplication::quit(); });
         QCoreApplication::exec();
-        std::printf("first window, no data files: start-up %7.1f ms\n", t.nsecsElapsed() / 1e6);
+        const double firstIdle = t.nsecsElapsed() / 1e6;
+        bench::UntilPagesBuilt(*w);
+        std::printf("first window, no data files: start-up %7.1f ms, pages built at %7.1f ms\n", firstIdle,
+                    t.nsecsElapsed() / 1e6);
         w->Destroy();
         delete w;
     }
@@ -93,6 +97,9 @@ int main(int argc, char** argv) {
             firstIdle.quit();
         });
         firstIdle.exec();
+        // The pages behind the cover come just after the first frame.
+        bench::UntilPagesBuilt(*w);
+        const double built = t.nsecsElapsed() / 1e6;
         const double started = bench::ResidentMb(QStringLiteral("self"));
 
         // The first visit to LOG: the page shown and painted.
@@ -113,9 +120,9 @@ int main(int argc, char** argv) {
 
         const double rawWrite = RawWrite(raw.path(), bytes);
         std::printf(
-            "run %d: start-up %7.1f ms (raw read %6.1f ms)   first LOG %7.1f ms   shut-down %7.1f ms (raw write "
-            "%6.1f ms, %.1fx)   resident %6.1f MB, %6.1f MB after LOG\n",
-            run, startup, rawRead, firstLog, shutdown, rawWrite, shutdown / rawWrite, started, afterLog);
+            "run %d: start-up %7.1f ms (raw read %6.1f ms)   pages built at %7.1f ms   first LOG %7.1f ms   shut-down "
+            "%7.1f ms (raw write %6.1f ms, %.1fx)   resident %6.1f MB, %6.1f MB after LOG\n",
+            run, startup, rawRead, built, firstLog, shutdown, rawWrite, shutdown / rawWrite, started, afterLog);
     }
     return 0;
 }

@@ -124,9 +124,12 @@ bool TMWform::WiringReaches(const QObject* control) const {
         return false; // on a page not built yet
     if (!buildingPages_)
         return true;
+    // The pages lie side by side in the tab strip's stack: the control is
+    // one of the ten after SHOW or lies on one.
+    const QObject* const stack = Corkwise->parent();
     for (const QObject* o = control; o; o = o->parent())
-        if (o->parent() == Pager->widget(0)->parent() && o != Corkwise)
-            return true; // one of the ten pages, or a control on one
+        if (o->parent() == stack && o != Corkwise)
+            return true;
     return false;
 }
 
@@ -172,6 +175,7 @@ void TMWform::BuildPages() {
     });
     startSettings_.clear();
     buildingPages_ = false;
+    platform::ReleaseFreedMemory(); // what the data read at start left behind
     if (activationPending_) {
         activationPending_ = false;
         Guard([this] { FormActivate(this); });
@@ -272,9 +276,10 @@ void TMWform::FormCreate(QObject* Sender) {
 
     for (const ItemList& l : lists_) {
         const int page = l.page;
+        // On a first run the lists start empty: the SHOW list's form holds
+        // one empty item.
         if (firstRun)
-            onPages(
-                [this, page] { lists_[std::size_t(page)].list->Clear(); }); // the SHOW list's form holds one empty item
+            onPages([this, page] { lists_[std::size_t(page)].list->Clear(); });
         readFile(l.fileName, [&](const QString&) {
             auto rows = std::make_shared<platform::TextRows>(itemLists[page].get());
             onPages([this, page, rows] { lists_[std::size_t(page)].list->SetItems(std::move(*rows)); });
