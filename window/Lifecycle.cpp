@@ -166,13 +166,16 @@ void TMWform::BuildPages() {
     wireAll();
     restoreFocusOrder();
     pagesBuilt_ = true;
-    // What creation did to the pages' controls, in its order.
-    const std::vector<std::function<void()>> work = std::move(pageWork_);
-    pageWork_.clear();
-    Guard([&] {
-        for (const std::function<void()>& w : work)
-            w();
-    });
+    // What creation did to the pages' controls, in its order; the data it
+    // kept goes with it.
+    {
+        const std::vector<std::function<void()>> work = std::move(pageWork_);
+        pageWork_.clear();
+        Guard([&] {
+            for (const std::function<void()>& w : work)
+                w();
+        });
+    }
     startSettings_.clear();
     buildingPages_ = false;
     platform::ReleaseFreedMemory(); // what the data read at start left behind
@@ -184,18 +187,25 @@ void TMWform::BuildPages() {
 
 // Controls join the end of the window's focus chain as they are made, so the
 // pages' controls came after those of the bottom bar and the cover. Those
-// two are taken out and put back, which puts them after the pages again, as
-// in the form: Tab goes through the controls in the form's order.
+// that Tab stops at are put back after the pages' ones, as in the form: Tab
+// goes through the controls in the form's order. (Taking the two panels out
+// and putting them back would do the same for every control, but costs the
+// memory of a second showing of both.)
 void TMWform::restoreFocusOrder() {
-    QWidget* const focus = focusWidget();
-    for (QWidget* w : {static_cast<QWidget*>(MWpanel), static_cast<QWidget*>(secure)}) {
-        const bool hidden = w->isHidden();
-        w->setParent(nullptr);
-        w->setParent(this);
-        w->setVisible(!hidden);
+    QList<QWidget*> tail;
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (MWpanel->isAncestorOf(w) || secure->isAncestorOf(w))
+            tail << w;
+        else
+            last = w;
     }
-    if (focus)
-        focus->setFocus();
+    for (QWidget* w : tail) {
+        QWidget::setTabOrder(last, w);
+        last = w;
+    }
 }
 
 void TMWform::FormCreate(QObject* Sender) {
