@@ -453,6 +453,33 @@ private slots:
         QCOMPARE(m.memo->Line(100), QStringLiteral("ADDED"));
     }
 
+    // Undoing a long paste while the view is far down makes the text much
+    // shorter at once: the caret stays in view where the undo puts it.
+    void caretInViewAfterUndoingALongPaste_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("unwrapped") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void caretInViewAfterUndoingALongPaste() {
+        QFETCH(bool, wrap);
+        QStringList lines, pasted;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        for (int i = 0; i < 200; ++i)
+            pasted << QStringLiteral("pasted %1").arg(i);
+        ShownMemo m(lines.join("\r\n"));
+        QVERIFY(m.ready);
+        m.memo->SetWordWrap(wrap);
+        const int at = m.memo->LineStart(10);
+        m.select(at, 0);
+        Paste(m.memo, pasted.join("\n") + "\n");
+        QVERIFY(m.memo->verticalScrollBar()->value() > 150);
+        m.keys("Ctrl+Z");
+        QCOMPARE(m.memo->SelStart(), at);
+        QCoreApplication::processEvents();
+        QVERIFY(CaretInViewOf(m.memo));
+    }
+
     // The context menu offers what a text field offers, each entry enabled
     // when it can act.
     void contextMenu_data() {

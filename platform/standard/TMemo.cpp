@@ -309,9 +309,16 @@ void TMemo::updateScrollBars() {
     QScrollBar* v = verticalScrollBar();
     const int lastTop = lastTopLine();
     topLine_ = std::clamp(topLine_, 0, lastTop);
-    v->setRange(0, lastTop);
+    // In the order where neither step clamps the other: a range shrinking
+    // under the bar's old value would scroll the view to the text's end.
+    if (topLine_ <= v->maximum()) {
+        v->setValue(topLine_);
+        v->setRange(0, lastTop);
+    } else {
+        v->setRange(0, lastTop);
+        v->setValue(topLine_);
+    }
     v->setPageStep(std::max(1, rowsInView()));
-    v->setValue(topLine_);
 
     QScrollBar* h = horizontalScrollBar();
     if (wordWrap_) {
