@@ -4,6 +4,9 @@
 //
 //   bench_datafiles              generate a set in a temporary folder and time it
 //   bench_datafiles --make DIR   only write the heavy set into DIR
+//   bench_datafiles --make DIR --typical
+//                                only write bench_launch's typical set (seven
+//                                lists of 300 items, a log of 3,000 lines)
 //   bench_datafiles --rounds N   best of N rounds per figure (default 5)
 #include "bench/HeavyData.h"
 #include "window/data/DataFiles.h"
@@ -104,18 +107,21 @@ int main(int argc, char** argv) {
 
     if (const qsizetype i = args.indexOf(QStringLiteral("--make")); i > 0) {
         if (i + 1 >= args.size()) {
-            std::fprintf(stderr, "usage: bench_datafiles --make FOLDER\n");
+            std::fprintf(stderr, "usage: bench_datafiles --make FOLDER [--typical]\n");
             return 2;
         }
         const QString folder = args[i + 1];
         QDir().mkpath(folder);
         try {
-            data::WriteHeavyDataSet(folder);
+            if (args.contains(QStringLiteral("--typical")))
+                data::WriteHeavyDataSet(folder, data::HeavyDataSize{300, 3000, 30});
+            else
+                data::WriteHeavyDataSet(folder);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
-        out << "heavy data set written to " << QFileInfo(folder).absoluteFilePath() << "\n";
+        out << "data set written to " << QFileInfo(folder).absoluteFilePath() << "\n";
         return 0;
     }
 

@@ -54,11 +54,18 @@ double RawWrite(const QString& folder, const QList<QByteArray>& bytes) {
 int main(int argc, char** argv) {
     bench::OffscreenUnlessTold();
     platform::TApplication app(argc, argv);
-    platform::InitializeBoardApplication();
+    // The application's set-up (style, fonts and their substitutes, hints,
+    // keyboard): once per process, before the first window.
+    {
+        QElapsedTimer t;
+        t.start();
+        platform::InitializeBoardApplication();
+        std::printf("application set-up:          %7.1f ms\n", t.nsecsElapsed() / 1e6);
+    }
     platform::SetErrorSink([](const QString& text) { std::printf("error: %s\n", qPrintable(text)); });
 
-    // The fixed cost of a first window in the process (fonts, style, form),
-    // with no data at all.
+    // The fixed cost of a first window in the process (the faces it loads,
+    // the form), with no data at all.
     {
         QTemporaryDir empty;
         bench::WorkIn(empty.path());

@@ -5,8 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-  libjpeg62-turbo-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev
+  libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev
   xvfb xauth x11-apps x11-utils imagemagick sox
   fonts-liberation2 fonts-croscore fonts-dejavu-core
 )

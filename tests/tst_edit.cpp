@@ -1,6 +1,8 @@
 // The edit field: capitals on entry, the length limit for typing only, the
-// key filter, a font set while hidden (also in a spin edit's field).
+// key filter, a font set while hidden (also in a spin edit's field and an
+// editable drop-down's).
 #include "TestMain.h"
+#include "platform/standard/TComboBox.h"
 #include "platform/standard/TEdit.h"
 #include "platform/standard/TSpinEdit.h"
 
@@ -59,33 +61,46 @@ private slots:
 
     // A font set while the field is hidden is laid out late, but before the
     // field is drawn or measured: the caret then stands where it stands in a
-    // field that got the font while shown. The same for a spin edit's field.
+    // field that got the font while shown. The same for a spin edit's field
+    // and an editable drop-down's, made editable after its font as the form
+    // does.
     void fontSetWhileHiddenHoldsOnceNeeded_data() {
-        QTest::addColumn<bool>("spin");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("need");
-        for (bool spin : {false, true}) {
-            const char* control = spin ? "spin edit" : "edit";
-            QTest::addRow("%s drawn", control) << spin << "drawn";
-            QTest::addRow("%s asked for its caret", control) << spin << "caret";
-            QTest::addRow("%s typed into", control) << spin << "typed";
+        for (const char* control : {"edit", "spin edit", "drop-down"}) {
+            QTest::addRow("%s drawn", control) << control << "drawn";
+            QTest::addRow("%s asked for its caret", control) << control << "caret";
+            QTest::addRow("%s typed into", control) << control << "typed";
         }
     }
     void fontSetWhileHiddenHoldsOnceNeeded() {
-        QFETCH(bool, spin);
+        QFETCH(QString, control);
         QFETCH(QString, need);
         QWidget window;
         window.resize(500, 120);
         auto make = [&](int y) -> QWidget* {
-            QWidget* w = spin ? static_cast<QWidget*>(new TSpinEdit(&window)) : new TEdit(&window);
+            QWidget* w = nullptr;
+            if (control == "spin edit")
+                w = new TSpinEdit(&window);
+            else if (control == "drop-down")
+                w = new TComboBox(&window);
+            else
+                w = new TEdit(&window);
             w->setGeometry(0, y, 500, 50);
             return w;
+        };
+        auto editable = [](QWidget* w) {
+            if (auto* combo = qobject_cast<TComboBox*>(w))
+                combo->setEditable(true);
         };
         auto field = [](QWidget* w) { return qobject_cast<QLineEdit*>(w) ? w : w->findChild<QLineEdit*>(); };
         QWidget* late = make(0);
         QWidget* shown = make(60);
+        editable(shown);
         QFont big = late->font();
         big.setPointSize(28);
         late->setFont(big);
+        editable(late);
         late->hide();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -109,6 +124,38 @@ private slots:
         };
         QVERIFY(caret(shown).x() > 4 * QFontMetrics(QFont()).horizontalAdvance(QLatin1Char('8')));
         QCOMPARE(caret(late).x(), caret(shown).x());
+    }
+
+    // Made editable, a drop-down keeps the font it has: its own, or its
+    // parent's, which it then keeps following; and one given no size is
+    // sized in that font. As Qt's own drop-down does.
+    void dropDownMadeEditableKeepsItsFont_data() {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("its own font") << true;
+        QTest::newRow("its parent's font") << false;
+    }
+    void dropDownMadeEditableKeepsItsFont() {
+        QFETCH(bool, own);
+        QWidget parent;
+        TComboBox mine(&parent);
+        QComboBox qts(&parent);
+        QFont big = parent.font();
+        big.setPointSize(28);
+        for (QComboBox* c : {static_cast<QComboBox*>(&mine), &qts}) {
+            if (own)
+                c->setFont(big);
+            c->addItem(QStringLiteral("a longer entry"));
+        }
+        mine.setEditable(true);
+        qts.setEditable(true);
+        QCOMPARE(mine.size(), qts.size());
+        QFont italic = parent.font();
+        italic.setItalic(true);
+        parent.setFont(italic);
+        QCOMPARE(mine.testAttribute(Qt::WA_SetFont), own);
+        QCOMPARE(mine.font(), qts.font());
+        QCOMPARE(mine.lineEdit()->font(), qts.lineEdit()->font());
+        QCOMPARE(mine.lineEdit()->text(), qts.lineEdit()->text());
     }
 
     void keyFilterChangesOrDrops() {

@@ -19,10 +19,13 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -750,16 +753,43 @@ void PackControlsTest::fontSubstitutes_data() {
                                    << "Liberation Sans";
 }
 
+// A face of the form is drawn as its substitute is: the same face, style and
+// widths, as the form draws (no fallback faces) and as a family the user
+// picked is (with them), plain, bold and italic. A character the substitute
+// lacks comes from another face only where the fallback is wanted.
 void PackControlsTest::fontSubstitutes() {
     QFETCH(QString, face);
     QFETCH(QString, family);
     QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family + " is not installed"));
     QCOMPARE(platform::SubstituteFamily(face), family);
-    for (bool bold : {false, true}) {
-        QFont f(face);
-        f.setPixelSize(16);
-        f.setBold(bold);
-        QCOMPARE(QFontInfo(f).family(), family);
+    const QString sample = QStringLiteral("Quick brown fox, 0123");
+    const QChar rare(0x2603); // held by DejaVu Sans only
+    for (QFont::StyleStrategy strategy : {QFont::NoFontMerging, QFont::PreferDefault}) {
+        for (int variant = 0; variant < 4; ++variant) {
+            auto make = [&](const QString& name) {
+                QFont f(name);
+                f.setPixelSize(16);
+                f.setBold(variant & 1);
+                f.setItalic(variant & 2);
+                f.setStyleStrategy(strategy);
+                return f;
+            };
+            const QFont f = make(face);
+            const QFont substitute = make(family);
+            QCOMPARE(QFontInfo(f).family(), family);
+            QCOMPARE(QFontInfo(f).styleName(), QFontInfo(substitute).styleName());
+            QCOMPARE(QFontMetrics(f).horizontalAdvance(sample), QFontMetrics(substitute).horizontalAdvance(sample));
+
+            QTextLayout layout(sample + rare, f);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            const bool drawn = std::any_of(runs.begin(), runs.end(),
+                                           [&](const QGlyphRun& r) { return r.rawFont().supportsCharacter(rare); });
+            const bool held = QFontMetrics(substitute).inFont(rare);
+            QCOMPARE(drawn, held || strategy == QFont::PreferDefault);
+        }
     }
 }
 

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QWidget>
+#include <qpa/qplatformfontdatabase.h>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -77,11 +83,60 @@ private:
     bool busy_ = false;
 };
 
+// Whether the font database holds a family of this name itself (listed as
+// "Family [Foundry]" when several foundries make it).
+bool HoldsFamily(const QStringList& families, const QString& name) {
+    return std::any_of(families.begin(), families.end(), [&](const QString& f) {
+        return f.compare(name, Qt::CaseInsensitive) == 0 ||
+               (f.startsWith(name, Qt::CaseInsensitive) && f.mid(name.size()).startsWith(QLatin1String(" [")));
+    });
+}
+
+// Whether any installed font goes by this family name, as its own or as
+// another of its names (the font configuration's list, filtered by name).
+bool AnyFontNamed(const char* family) {
+    FcPattern* pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family), nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    // Unknown when the list cannot be made: taken as installed.
+    const bool any = !fonts || fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    if (objects)
+        FcObjectSetDestroy(objects);
+    if (pattern)
+        FcPatternDestroy(pattern);
+    return any;
+}
+
+// A face of the form that no installed font goes by becomes another name of
+// its substitute in the font database, when the substitute is installed. Qt
+// looks a font up by its family's name first, and a name it does not know
+// makes it ask the font configuration for a list of fallback faces (a sort
+// of every installed face) before it tries the substitutes: once for each
+// face and style, about half a millisecond each at start-up. The face drawn
+// in the end is the substitute either way. A system that has the face
+// draws with it as before.
+void NameMissingFacesBySubstitute() {
+    const QStringList families = QFontDatabase::families();
+    for (const FaceMapping& m : kFaces) {
+        const QString family = QLatin1String(m.family);
+        if (HoldsFamily(families, family) && !AnyFontNamed(m.face))
+            QPlatformFontDatabase::registerAliasToFontFamily(family, QLatin1String(m.face));
+    }
+}
+
 } // namespace
 
 void InstallFontSubstitutes() {
     for (const FaceMapping& m : kFaces)
         QFont::insertSubstitution(QLatin1String(m.face), QLatin1String(m.family));
+    static bool named = false;
+    if (!named && qApp) {
+        named = true;
+        NameMissingFacesBySubstitute();
+    }
     static QPointer<HeavyFaceFilter> filter;
     if (!filter && qApp) {
         filter = new HeavyFaceFilter(qApp);

@@ -6,7 +6,9 @@
 namespace platform {
 
 // Installs the family substitutes and the weight rule for heavy faces; call
-// once at start, after the application object exists.
+// once at start, after the application object exists. A face that no
+// installed font goes by is also made another name of its substitute in the
+// font database, so that finding it costs no search for fallback faces.
 void InstallFontSubstitutes();
 
 // The family a face of the form is drawn with ("Arial" -> "Liberation Sans").

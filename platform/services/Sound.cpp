@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibrary>
+#include <QResource>
 
 namespace platform {
 
@@ -80,9 +80,13 @@ TLMDWaveList::TLMDWaveList(QObject* parent) : QObject(parent) {
     for (int i = 0; i < platform::WaveCount; ++i) {
         Item item;
         item.description = QLatin1String(platform::kWaveDescriptions[i]);
-        QFile file(platform::WaveResource(i));
-        if (file.open(QIODevice::ReadOnly))
-            item.data = file.readAll();
+        // The bytes stay where the resource keeps them, in the program's
+        // read-only pages, when it is stored uncompressed.
+        const QResource wave(platform::WaveResource(i));
+        if (wave.isValid() && wave.compressionAlgorithm() == QResource::NoCompression)
+            item.data = QByteArray::fromRawData(reinterpret_cast<const char*>(wave.data()), wave.size());
+        else if (wave.isValid())
+            item.data = wave.uncompressedData();
         waves_.append(item);
     }
 }

@@ -2,9 +2,10 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/services/SystemColors.h"
+#include "platform/standard/TCustomEdit.h"
 
+#include <QApplication>
 #include <QCollator>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -51,6 +52,23 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
             emit OnClick();
     });
     applyColors();
+}
+
+void TComboBox::setEditable(bool on) {
+    if (!on || isEditable()) {
+        QComboBox::setEditable(on);
+        return;
+    }
+    const QFont own = font(); // resolves only what it set itself, if anything
+    const bool sized = testAttribute(Qt::WA_Resized);
+    setFont(QApplication::font());
+    QComboBox::setEditable(true);
+    auto* field = new TCustomEdit;
+    field->setPalette(palette());
+    setLineEdit(field);
+    setFont(own); // a hidden field lays it out when it is first needed
+    if (!sized)
+        adjustSize(); // as Qt sizes a drop-down that was given no size
 }
 
 void TComboBox::SetColor(TColor c) {

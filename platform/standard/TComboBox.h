@@ -9,6 +9,8 @@
 // before it enters and may change or drop it.
 // Entries and the field's text hold only characters the data files can
 // hold; any other becomes '?' as it enters.
+// The field (made editable) lays out a font set while it is hidden only when
+// it is first needed, as the edit controls do (TCustomEdit).
 #include "platform/core/TColor.h"
 
 #include <QCollator>
@@ -20,9 +22,17 @@ class TComboBox : public QComboBox {
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
+    // Through this class's setter, so that a form gets the field below.
+    Q_PROPERTY(bool editable READ isEditable WRITE setEditable)
 
 public:
     explicit TComboBox(QWidget* parent = nullptr);
+
+    // The editable field is a TCustomEdit. Qt's own first field is made in
+    // the application's font, which is loaded already: a line edit lays its
+    // text out as it is made, and in the drop-down's face that would load
+    // the face although the drop-down may sit on a page shown later.
+    void setEditable(bool on);
 
     TColor Color() const { return color_; }
     void SetColor(TColor c);
