@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
@@ -25,6 +26,34 @@ QByteArray Resource(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A picture painted as a plain widget paints it, each time anew.
+struct PlainPicture : QWidget {
+    QImage picture;
+    bool stretch = true;
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (stretch) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), picture);
+        } else {
+            p.drawImage(QPoint(0, 0), picture);
+        }
+    }
+};
+
+// A window of a colour of its own holding one control at the cover's place.
+struct Frame : QWidget {
+    explicit Frame(QWidget* control) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0, 128, 128));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        resize(240, 260);
+        control->setParent(this);
+        control->setGeometry(6, 6, 213, 237);
+    }
+};
 
 QStringList ResourceLines(const QString& path) {
     QString text = QString::fromUtf8(Resource(path));
@@ -327,6 +356,50 @@ private slots:
         QCOMPARE(shot.pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(shot.pixel(1, 1), qRgb(255, 255, 255));
         QCOMPARE(shot.pixel(20, 20), qRgb(128, 128, 128));
+    }
+
+    // The cover's control paints the resource's picture stretched, pixel
+    // for pixel as a stretched paint of the decoded file: painted before its
+    // decode is done or after, resized, with Stretch off and on again, and
+    // after its picture was read. A file that does not decode paints nothing.
+    void picturePaintsAsStretched_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("steps");
+        const QString cover = QStringLiteral(":/media/cover.jpg");
+        QTest::newRow("painted at once") << cover << "";
+        QTest::newRow("painted once decoded") << cover << "wait";
+        QTest::newRow("painted, then resized") << cover << "paint, resize, paint, resize";
+        QTest::newRow("stretch off and on") << cover << "paint, plain, paint, stretch";
+        QTest::newRow("its picture read first") << cover << "read";
+        QTest::newRow("its picture read after a paint") << cover << "paint, read, paint, resize";
+        QTest::newRow("not a JPEG") << QStringLiteral(":/media/help.txt") << "paint, resize";
+        QTest::newRow("missing") << QStringLiteral(":/media/missing.jpg") << "";
+    }
+    void picturePaintsAsStretched() {
+        QFETCH(QString, resource);
+        QFETCH(QString, steps);
+        auto* image = new TImage;
+        image->SetPictureResource(resource);
+        Frame frame(image);
+        auto* reference = new PlainPicture;
+        reference->picture = platform::DecodeJpeg(Resource(resource));
+        Frame expected(reference);
+        for (const QString& step : steps.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            if (step == "wait") {
+                QTest::qWait(300); // the decode's thread has long finished
+            } else if (step == "paint") {
+                QCOMPARE(frame.grab().toImage(), expected.grab().toImage());
+            } else if (step == "resize") {
+                image->resize(image->width() + 40, image->height() - 30);
+                reference->resize(image->size());
+            } else if (step == "plain" || step == "stretch") {
+                image->SetStretch(step == "stretch");
+                reference->stretch = step == "stretch";
+            } else if (step == "read") {
+                QCOMPARE(image->Picture(), reference->picture);
+            }
+        }
+        QCOMPARE(frame.grab().toImage(), expected.grab().toImage());
     }
 
     void icon() {

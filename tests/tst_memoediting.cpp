@@ -453,6 +453,33 @@ private slots:
         QCOMPARE(m.memo->Line(100), QStringLiteral("ADDED"));
     }
 
+    // Undoing a long paste while the view is far down makes the text much
+    // shorter at once: the caret stays in view where the undo puts it.
+    void caretInViewAfterUndoingALongPaste_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("unwrapped") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void caretInViewAfterUndoingALongPaste() {
+        QFETCH(bool, wrap);
+        QStringList lines, pasted;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        for (int i = 0; i < 200; ++i)
+            pasted << QStringLiteral("pasted %1").arg(i);
+        ShownMemo m(lines.join("\r\n"));
+        QVERIFY(m.ready);
+        m.memo->SetWordWrap(wrap);
+        const int at = m.memo->LineStart(10);
+        m.select(at, 0);
+        Paste(m.memo, pasted.join("\n") + "\n");
+        QVERIFY(m.memo->verticalScrollBar()->value() > 150);
+        m.keys("Ctrl+Z");
+        QCOMPARE(m.memo->SelStart(), at);
+        QCoreApplication::processEvents();
+        QVERIFY(CaretInViewOf(m.memo));
+    }
+
     // The context menu offers what a text field offers, each entry enabled
     // when it can act.
     void contextMenu_data() {
@@ -538,6 +565,130 @@ private slots:
         m.keys("Ctrl+End");
         QCOMPARE(m.memo->SelStart(), int(line.size()) + 8);
         QVERIFY(CaretInViewOf(m.memo));
+    }
+
+    // Text, font, folding and scroll bars given while the memo is out of
+    // sight (never shown yet, or hidden again) and then shown: the memo
+    // scrolls, pages, places the caret and paints exactly as one given the
+    // same while shown. Also a text that replaces one scrolled down: it is
+    // shown from its start.
+    void setOutOfSightActsAsSetInSight_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QString>("step"); // what both memos do once shown
+        const char* steps[] = {"",
+                               "keys PgDown",
+                               "keys PgDown, PgDown, PgUp",
+                               "keys Ctrl+End",
+                               "keys Down, Down, Down, End",
+                               "caret 40",
+                               "click",
+                               "append"};
+        for (const char* how : {"before the first show", "font while hidden again", "new text while scrolled",
+                                "new text while scrolled and hidden"})
+            for (const bool wrap : {false, true})
+                for (const char* step : steps)
+                    QTest::addRow("%s, %s, %s", how, wrap ? "wrapped" : "unwrapped", *step ? step : "shown")
+                        << QString(how) << wrap << QString(step);
+    }
+    void setOutOfSightActsAsSetInSight() {
+        QFETCH(QString, how);
+        QFETCH(bool, wrap);
+        QFETCH(QString, step);
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << (i % 7 == 3 ? QStringLiteral("a long line %1 ").arg(i).repeated(8)
+                                 : QStringLiteral("line %1").arg(i));
+        const QString text = lines.join("\r\n");
+        QStringList longer = lines;
+        for (int i = 0; i < 200; ++i)
+            longer << QStringLiteral("earlier text %1 ").arg(i).repeated(i % 5 + 1);
+        const QFont font(QStringLiteral("Liberation Mono"), 15); // not the memo's first font
+        const QRect geometry(10, 10, 300, 170);
+
+        // The reference: everything given while shown.
+        QWidget referenceWindow;
+        referenceWindow.resize(340, 200);
+        auto* reference = new TMemo(&referenceWindow);
+        reference->setGeometry(geometry);
+        reference->setFocusPolicy(Qt::NoFocus); // no caret blinking in the pictures
+        referenceWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&referenceWindow));
+        reference->setFont(font);
+        reference->SetWordWrap(wrap);
+        reference->SetScrollBars(TMemo::ssBoth);
+        reference->SetText(text);
+
+        QWidget window;
+        window.resize(340, 200);
+        auto* memo = new TMemo(&window);
+        memo->setGeometry(geometry);
+        memo->setFocusPolicy(Qt::NoFocus);
+        auto giveAll = [&] {
+            memo->setFont(font);
+            memo->SetWordWrap(wrap);
+            memo->SetScrollBars(TMemo::ssBoth);
+            memo->SetText(text);
+        };
+        if (how == "before the first show") {
+            giveAll();
+            window.show();
+        } else if (how == "font while hidden again") {
+            window.show();
+            memo->SetWordWrap(wrap);
+            memo->SetScrollBars(TMemo::ssBoth);
+            memo->SetText(text);
+            memo->hide();
+            memo->setFont(font);
+            memo->show();
+        } else {
+            window.show();
+            giveAll();
+            memo->SetText(longer.join("\r\n"));
+            memo->SetSelStart(memo->GetTextLen()); // scrolled to the end
+            QVERIFY(memo->verticalScrollBar()->value() > 100);
+            const bool hidden = how.endsWith("hidden");
+            if (hidden)
+                memo->hide();
+            memo->SetText(text);
+            if (hidden)
+                memo->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        for (TMemo* m : {reference, memo}) {
+            if (step.startsWith("keys ")) {
+                const QKeySequence keys = QKeySequence::fromString(step.mid(5));
+                for (uint i = 0; i < uint(keys.count()); ++i)
+                    QTest::keyClick(m, keys[i].key(), keys[i].keyboardModifiers());
+            } else if (step.startsWith("caret ")) {
+                m->SetSelStart(m->LineStart(step.mid(6).toInt()) + 3);
+            } else if (step == "click") {
+                QTest::mouseClick(m->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 75));
+            } else if (step == "append") {
+                m->AppendText(QStringLiteral("\r\nadded at the end"));
+            }
+        }
+        QCoreApplication::processEvents();
+        auto state = [](TMemo* m) {
+            const QScrollBar* v = m->verticalScrollBar();
+            const QScrollBar* h = m->horizontalScrollBar();
+            return QStringLiteral("caret %1+%2 at %3,%4 %5x%6; v %7 of %8 by %9; h %10 of %11")
+                .arg(m->SelStart())
+                .arg(m->SelLength())
+                .arg(m->CaretRect().x())
+                .arg(m->CaretRect().y())
+                .arg(m->CaretRect().width())
+                .arg(m->CaretRect().height())
+                .arg(v->value())
+                .arg(v->maximum())
+                .arg(v->pageStep())
+                .arg(h->value())
+                .arg(h->maximum());
+        };
+        QCOMPARE(state(memo), state(reference));
+        QCOMPARE(memo->viewport()->grab().toImage(), reference->viewport()->grab().toImage());
     }
 
     // A log as long as the heavy data set's: lines and offsets right at

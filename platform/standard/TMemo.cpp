@@ -83,7 +83,8 @@ void TMemo::SetTextBytes(const QByteArray& bytes) {
 
 void TMemo::showNewText() {
     anchor_ = caret_ = 0;
-    topLine_ = 0; // a new text is shown from its start
+    topLine_ = 0; // a new text is shown from its start: both bars too
+    verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     relayout();
 }
@@ -253,7 +254,7 @@ std::unique_ptr<QTextLayout> TMemo::layoutLine(int line, int caretColumnForPreed
             break;
         l.setLeadingIncluded(true);
         l.setLineWidth(width);
-        l.setPosition(QPointF(Margin, row * lineHeight_));
+        l.setPosition(QPointF(Margin, row * lineHeight()));
     }
     layout->endLayout();
     return layout;
@@ -267,20 +268,20 @@ int TMemo::topY() const { return topLine_ == 0 ? Margin : 0; }
 
 int TMemo::lineTop(int line) const {
     if (line <= topLine_ || !wordWrap_)
-        return topY() + (line - topLine_) * lineHeight_;
+        return topY() + (line - topLine_) * lineHeight();
     int y = topY();
     const int bottom = viewport()->height();
     for (int i = topLine_; i < line; ++i) {
-        y += rowsOf(i) * lineHeight_;
+        y += rowsOf(i) * lineHeight();
         if (y > bottom)
-            return y + (line - i - 1) * lineHeight_; // out of sight: near enough
+            return y + (line - i - 1) * lineHeight(); // out of sight: near enough
     }
     return y;
 }
 
 // Whole rows that fit in the view with the margins of the last line.
 int TMemo::rowsInView() const {
-    return std::max(0, (viewport()->height() - 2 * Margin - 1) / std::max(1, lineHeight_));
+    return std::max(0, (viewport()->height() - 2 * Margin - 1) / std::max(1, lineHeight()));
 }
 
 // The first line in sight when the view is scrolled to the end.
@@ -308,9 +309,16 @@ void TMemo::updateScrollBars() {
     QScrollBar* v = verticalScrollBar();
     const int lastTop = lastTopLine();
     topLine_ = std::clamp(topLine_, 0, lastTop);
-    v->setRange(0, lastTop);
+    // In the order where neither step clamps the other: a range shrinking
+    // under the bar's old value would scroll the view to the text's end.
+    if (topLine_ <= v->maximum()) {
+        v->setValue(topLine_);
+        v->setRange(0, lastTop);
+    } else {
+        v->setRange(0, lastTop);
+        v->setValue(topLine_);
+    }
     v->setPageStep(std::max(1, rowsInView()));
-    v->setValue(topLine_);
 
     QScrollBar* h = horizontalScrollBar();
     if (wordWrap_) {
@@ -320,7 +328,7 @@ void TMemo::updateScrollBars() {
         // (each measured once while it stays as it is).
         const int bottom = viewport()->height();
         int line = topLine_;
-        for (int y = topY(); line < text_.LineCount() && y < bottom; ++line, y += lineHeight_)
+        for (int y = topY(); line < text_.LineCount() && y < bottom; ++line, y += lineHeight())
             if (line < measuredFrom_ || line >= measuredTo_)
                 noteWidth(line);
         measuredFrom_ = topLine_;
@@ -330,16 +338,30 @@ void TMemo::updateScrollBars() {
     }
 }
 
+// The line height of the memo's font, measured when first needed: a memo
+// that is never shown (or only after its font and text are set) loads no
+// font until then.
+int TMemo::lineHeight() const {
+    if (lineHeight_ == 0) {
+        QTextLayout probe(QString(), font());
+        probe.beginLayout();
+        QTextLine l = probe.createLine();
+        l.setLeadingIncluded(true);
+        probe.endLayout();
+        lineHeight_ = std::max(1, int(std::ceil(l.height())));
+    }
+    return lineHeight_;
+}
+
 void TMemo::relayout() {
-    QTextLayout probe(QString(), font());
-    probe.beginLayout();
-    QTextLine l = probe.createLine();
-    l.setLeadingIncluded(true);
-    probe.endLayout();
-    lineHeight_ = std::max(1, int(std::ceil(l.height())));
+    lineHeight_ = 0;
     widest_ = 0;
     measuredFrom_ = measuredTo_ = 0;
     wantedX_ = -1;
+    // Out of sight the scroll bars are set when the memo is shown, or by
+    // the first call that needs them.
+    if (!isVisible())
+        return;
     updateScrollBars();
     viewport()->update();
 }
@@ -380,7 +402,7 @@ void TMemo::paintEvent(QPaintEvent* e) {
         const int start = text_.LineStart(line), end = text_.LineEnd(line);
         const bool withCaret = line == caretLine;
         const std::unique_ptr<QTextLayout> layout = layoutLine(line, withCaret ? caret_ - start : -1);
-        const int height = std::max(1, layout->lineCount()) * lineHeight_;
+        const int height = std::max(1, layout->lineCount()) * lineHeight();
         if (y + height > clip.top() && y <= clip.bottom()) {
             QList<QTextLayout::FormatRange> selections;
             if (from < to && from <= end && to > start) {
@@ -415,18 +437,18 @@ int TMemo::offsetAt(QPoint pos) const {
         line = std::max(0, topLine_ - 1);
         y = pos.y();
     } else if (!wordWrap_) {
-        line = std::min(lines - 1, topLine_ + (pos.y() - y) / lineHeight_);
-        y += (line - topLine_) * lineHeight_;
+        line = std::min(lines - 1, topLine_ + (pos.y() - y) / lineHeight());
+        y += (line - topLine_) * lineHeight();
     } else {
         for (const int bottom = viewport()->height(); line + 1 < lines; ++line) {
-            const int height = rowsOf(line) * lineHeight_;
+            const int height = rowsOf(line) * lineHeight();
             if (pos.y() < y + height || y + height > bottom)
                 break;
             y += height;
         }
     }
     const std::unique_ptr<QTextLayout> layout = layoutLine(line);
-    const int row = std::clamp((pos.y() - y) / lineHeight_, 0, std::max(0, layout->lineCount() - 1));
+    const int row = std::clamp((pos.y() - y) / lineHeight(), 0, std::max(0, layout->lineCount() - 1));
     const QTextLine l = layout->lineAt(row);
     const qreal x = pos.x() + horizontalScrollBar()->value();
     const int column = l.isValid() ? l.xToCursor(x, QTextLine::CursorBetweenCharacters) : 0;
@@ -440,7 +462,7 @@ QRect TMemo::CaretRect() const {
     const QTextLine l = layout->lineForTextPosition(column);
     const qreal x = l.isValid() ? l.cursorToX(column) : Margin;
     const int y = lineTop(line) + (l.isValid() ? int(l.y()) : 0);
-    return QRect(int(x) - horizontalScrollBar()->value(), y, 1, lineHeight_);
+    return QRect(int(x) - horizontalScrollBar()->value(), y, 1, lineHeight());
 }
 
 void TMemo::ensureCaretVisible() {

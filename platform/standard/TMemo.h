@@ -153,6 +153,9 @@ private:
     int lastTopLine() const;
     void updateScrollBars();
     void noteWidth(int line) const;
+    int lineHeight() const;
+    // The font, the text or the folding changed: everything measured is
+    // measured anew.
     void relayout();
     // The caret at the start of a text just set, shown from its first line.
     void showNewText();
@@ -188,7 +191,7 @@ private:
     platform::MemoText text_;
     int anchor_ = 0, caret_ = 0;
     int topLine_ = 0;
-    int lineHeight_ = 0;
+    mutable int lineHeight_ = 0;            // 0 until lineHeight() measures it
     mutable int widest_ = 0;                // the widest line laid out so far, margins included
     int measuredFrom_ = 0, measuredTo_ = 0; // the lines widest_ has taken in, as they are
     mutable qreal wantedX_ = -1;            // the column Up and Down keep
