@@ -171,10 +171,18 @@ void TMWform::BuildPages() {
     {
         const std::vector<std::function<void()>> work = std::move(pageWork_);
         pageWork_.clear();
+        // The window is on the screen by now: what this work repaints is
+        // taken into one repaint of the whole window afterwards. A repaint
+        // of a part of it would leave the window system's connection a
+        // copy buffer of that part's size (2 MB for the SHOW page) for the
+        // rest of the run.
+        const bool updating = updatesEnabled();
+        setUpdatesEnabled(false);
         Guard([&] {
             for (const std::function<void()>& w : work)
                 w();
         });
+        setUpdatesEnabled(updating);
     }
     startSettings_.clear();
     buildingPages_ = false;
