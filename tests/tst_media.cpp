@@ -5,6 +5,7 @@
 #include "platform/services/Sound.h"
 #include "platform/standard/TImage.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QBuffer>
@@ -321,6 +322,32 @@ private slots:
         const QByteArray printed = capture.finish();
         QVERIFY(img.isNull());
         QVERIFY2(printed.isEmpty(), printed.constData());
+    }
+
+    // The decoder module is loaded for a decode and unloaded after it; where
+    // it cannot be found every picture is one that does not decode.
+    void decoderModule_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("decodes");
+        const QString empty = QDir::tempPath() + QStringLiteral("/corkwise-no-module");
+        QDir().mkpath(empty);
+        QTest::newRow("the program's folders") << platform::JpegModuleFolders() << true;
+        QTest::newRow("found after a folder without it")
+            << (QStringList{empty} + platform::JpegModuleFolders()) << true;
+        QTest::newRow("a folder without it") << QStringList{empty} << false;
+        QTest::newRow("a folder that is not there") << QStringList{empty + QStringLiteral("/gone")} << false;
+        QTest::newRow("no folder") << QStringList() << false;
+    }
+    void decoderModule() {
+        QFETCH(QStringList, folders);
+        QFETCH(bool, decodes);
+        const QImage img = platform::DecodeJpegWith(Resource(QStringLiteral(":/media/cover.jpg")), folders);
+        QCOMPARE(img.isNull(), !decodes);
+        if (decodes)
+            QCOMPARE(img.size(), QSize(346, 346));
+        const QByteArray maps = Resource(QStringLiteral("/proc/self/maps"));
+        QVERIFY(!maps.isEmpty());
+        QVERIFY2(!maps.contains("corkwise_jpeg"), "the decoder module is still mapped");
     }
 
     void pictureControl() {
