@@ -27,6 +27,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -106,6 +108,9 @@ private slots:
     void shapeOutline_data();
     void shapeOutline();
     void shapeGradientStrip();
+    void shapeCaptionTurnIsRotate();
+    void shapePaintsTheSameAfterLettingGo_data();
+    void shapePaintsTheSameAfterLettingGo();
 
     void bannerGradient_data();
     void bannerGradient();
@@ -598,6 +603,92 @@ void PackControlsTest::shapeGradientStrip() {
     QVERIFY(Near(img.pixelColor(112, 15), platform::ColorToRGB(platform::clMaroon), 12));
     QVERIFY(Near(img.pixelColor(2, 15), platform::ColorToRGB(platform::clOlive), 30));
     QVERIFY(Near(img.pixelColor(0, 0), platform::ColorToRGB(MainColor), 12));
+}
+
+void PackControlsTest::shapeCaptionTurnIsRotate() {
+    // Every whole-degree turn, to the last bit of each entry.
+    for (int degrees = -359; degrees <= 359; ++degrees) {
+        const QTransform turn = TLMDShapeControl::CaptionTurn(degrees);
+        const QTransform rotate = QTransform().rotate(-degrees);
+        const double ours[] = {turn.m11(), turn.m12(), turn.m21(), turn.m22(), turn.dx(), turn.dy()};
+        const double qts[] = {rotate.m11(), rotate.m12(), rotate.m21(), rotate.m22(), rotate.dx(), rotate.dy()};
+        QVERIFY2(std::memcmp(ours, qts, sizeof ours) == 0, qPrintable(QString::number(degrees)));
+        QCOMPARE(turn.type(), rotate.type());
+    }
+}
+
+namespace {
+// The cover's diamond, painted on a shown board.
+void MakeDiamond(TLMDShapeControl& s) {
+    s.resize(153, 121);
+    QFont f(QStringLiteral("Arial Black"));
+    f.setPixelSize(11);
+    s.setFont(f);
+    s.SetShape(TLMDShapeControl::stDiamond);
+    s.SetBrushColor(platform::clNavy);
+    s.SetFontColor(platform::clYellow);
+    s.SetCaption(QStringLiteral("Locations"));
+    s.SetCaptionAngle(50);
+    s.SetShadowVisible(true);
+}
+
+using ShapeChange = std::function<void(TLMDShapeControl&)>;
+} // namespace
+
+void PackControlsTest::shapePaintsTheSameAfterLettingGo_data() {
+    QTest::addColumn<bool>("letGoFirst");
+    QTest::addColumn<ShapeChange>("change");
+    const ShapeChange none = [](TLMDShapeControl&) {};
+    const ShapeChange move = [](TLMDShapeControl& s) { s.move(s.pos() + QPoint(25, -10)); };
+    const ShapeChange caption = [](TLMDShapeControl& s) { s.SetCaption(QStringLiteral("Appointments")); };
+    const ShapeChange colour = [](TLMDShapeControl& s) { s.SetBrushColor(platform::clMaroon); };
+    const ShapeChange size = [](TLMDShapeControl& s) { s.resize(120, 90); };
+    const ShapeChange font = [](TLMDShapeControl& s) {
+        QFont f = s.font();
+        f.setPixelSize(14);
+        s.setFont(f);
+    };
+    const ShapeChange angle = [](TLMDShapeControl& s) { s.SetCaptionAngle(-30); };
+    for (bool letGo : {true, false}) {
+        const char* when = letGo ? "let go, then " : "held, then ";
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "repainted")) << letGo << none;
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "moved")) << letGo << move;
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "new caption")) << letGo << caption;
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "new colour")) << letGo << colour;
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "resized")) << letGo << size;
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "new font")) << letGo << font;
+        QTest::newRow(qPrintable(QString::fromLatin1(when) + "turned")) << letGo << angle;
+    }
+}
+
+void PackControlsTest::shapePaintsTheSameAfterLettingGo() {
+    QFETCH(bool, letGoFirst);
+    QFETCH(ShapeChange, change);
+
+    QWidget board;
+    board.resize(400, 300);
+    auto* shape = new TLMDShapeControl(&board);
+    MakeDiamond(*shape);
+    shape->move(40, 30);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QTRY_VERIFY(shape->HoldsPicture()); // painted
+    if (letGoFirst)
+        QTRY_VERIFY_WITH_TIMEOUT(!shape->HoldsPicture(), 5000);
+    change(*shape);
+    // What the board shows where the shape is, and the shape on its own.
+    const QImage shown = board.grab(shape->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = Render(*shape);
+
+    // A shape given the same from the start, painted on the same board.
+    QWidget fresh;
+    fresh.resize(board.size());
+    auto* same = new TLMDShapeControl(&fresh);
+    MakeDiamond(*same);
+    change(*same);
+    same->move(shape->pos());
+    QCOMPARE(Render(*same), own);
+    QCOMPARE(fresh.grab(same->geometry()).toImage().convertToFormat(QImage::Format_RGB32), shown);
 }
 
 // ---- banner and frames ----------------------------------------------------

@@ -1,12 +1,16 @@
 #pragma once
 // A filled shape with a caption: the cover's diamonds and its gradient strip.
 // The caption is drawn centred, turned by CaptionAngle degrees
-// (counter-clockwise), in the widget's font and FontColor. The picture is kept
-// in a cache, so moving the control only copies it.
+// (counter-clockwise), in the widget's font and FontColor. While the control
+// moves (the cover's fly-in) its picture is kept, so a step only copies it; a
+// second after its last paint the picture is let go, and the next paint draws
+// it again, the very same pixels.
 #include "platform/core/TColor.h"
 
-#include <QPixmap>
+#include <QBasicTimer>
+#include <QImage>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 class TLMDShapeControl : public QWidget {
@@ -49,10 +53,20 @@ public:
     TColor ShadowColor() const { return shadowColor_; }
     void SetShadowColor(TColor c);
 
+    // Whether the picture is kept now.
+    bool HoldsPicture() const { return !picture_.isNull(); }
+
+    // The turn by whole degrees (counter-clockwise on the screen) that
+    // QTransform::rotate(-degrees) gives, to the last bit, but taken from a
+    // table: the maths library's sine stays out of the process (its code and
+    // tables, about 180 kB, would stay resident for this alone).
+    static QTransform CaptionTurn(int degrees);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 
 private:
     void changed();
@@ -68,5 +82,6 @@ private:
     int captionAngle_ = 0;
     bool shadowVisible_ = false;
     TColor shadowColor_ = platform::clGray;
-    QPixmap cache_;
+    QImage picture_;    // at the control's size, on pages of its own
+    QBasicTimer letGo_; // runs from each paint while the picture is kept
 };
