@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <array>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -378,12 +379,15 @@ private slots:
         QCOMPARE(w->LM2->pos(), QPoint(1047, 80));
         QCOMPARE(w->LM3->pos(), QPoint(474, 440));
         QVERIFY(w->Timer2->isActive() && w->rtimer->isActive());
+        diamondsMoving(w, {true, true, true});
 
         QCOMPARE(Board::TicksUntilStopped(w->Timer2), 19);
         QCOMPARE(w->LMSHAPE->x(), 419);
+        diamondsMoving(w, {false, true, true});
         QCOMPARE(Board::TicksUntilStopped(w->rtimer), 24);
         QCOMPARE(w->LM2->x(), 447);
         QCOMPARE(w->LM3->y(), 200);
+        diamondsMoving(w, {false, false, false});
         diamondsLieOverThePicture(w);
     }
 
@@ -414,6 +418,7 @@ private slots:
         QCOMPARE(w->LM2->pos(), QPoint(1077 + 153, 80));
         QCOMPARE(w->LM3->pos(), QPoint(474, 456));
         QVERIFY(w->Timer2->isActive() && w->rtimer->isActive());
+        diamondsMoving(w, {true, true, true});
         // Half way the board is uncovered; the diamonds fly on to their end.
         Board::Tick(w->Timer2, 10);
         Board::Tick(w->rtimer, 10);
@@ -426,8 +431,10 @@ private slots:
         QCOMPARE(w->LM2->x(), 455);
         QCOMPARE(w->LM3->y(), 146);
         b.CoverByKey();
+        diamondsMoving(w, {true, true, true});
         Board::TicksUntilStopped(w->Timer2);
         Board::TicksUntilStopped(w->rtimer);
+        diamondsMoving(w, {false, false, false});
         diamondsLieOverThePicture(w);
     }
 
@@ -588,6 +595,17 @@ private slots:
     }
 
 private:
+    // Moving, a diamond keeps its picture for the next step; at rest it
+    // keeps none.
+    static void diamondsMoving(TMWform* w, std::array<bool, 3> moving) {
+        const std::array<TLMDShapeControl*, 3> diamonds = {w->LMSHAPE, w->LM2, w->LM3};
+        for (std::size_t i = 0; i < diamonds.size(); ++i) {
+            QCOMPARE(diamonds[i]->Moving(), moving[i]);
+            if (!moving[i])
+                QVERIFY(!diamonds[i]->HoldsPicture());
+        }
+    }
+
     // The diamonds are drawn over the picture where they end; the password
     // field and Enter stay on top of them.
     static void diamondsLieOverThePicture(TMWform* w) {

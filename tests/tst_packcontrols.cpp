@@ -109,8 +109,8 @@ private slots:
     void shapeOutline();
     void shapeGradientStrip();
     void shapeCaptionTurnIsRotate();
-    void shapePaintsTheSameAfterLettingGo_data();
-    void shapePaintsTheSameAfterLettingGo();
+    void shapePaintsTheSameKeptOrNot_data();
+    void shapePaintsTheSameKeptOrNot();
 
     void bannerGradient_data();
     void bannerGradient();
@@ -635,8 +635,8 @@ void MakeDiamond(TLMDShapeControl& s) {
 using ShapeChange = std::function<void(TLMDShapeControl&)>;
 } // namespace
 
-void PackControlsTest::shapePaintsTheSameAfterLettingGo_data() {
-    QTest::addColumn<bool>("letGoFirst");
+void PackControlsTest::shapePaintsTheSameKeptOrNot_data() {
+    QTest::addColumn<QString>("state"); // while first painted, then changed
     QTest::addColumn<ShapeChange>("change");
     const ShapeChange none = [](TLMDShapeControl&) {};
     const ShapeChange move = [](TLMDShapeControl& s) { s.move(s.pos() + QPoint(25, -10)); };
@@ -649,20 +649,20 @@ void PackControlsTest::shapePaintsTheSameAfterLettingGo_data() {
         s.setFont(f);
     };
     const ShapeChange angle = [](TLMDShapeControl& s) { s.SetCaptionAngle(-30); };
-    for (bool letGo : {true, false}) {
-        const char* when = letGo ? "let go, then " : "held, then ";
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "repainted")) << letGo << none;
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "moved")) << letGo << move;
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "new caption")) << letGo << caption;
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "new colour")) << letGo << colour;
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "resized")) << letGo << size;
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "new font")) << letGo << font;
-        QTest::newRow(qPrintable(QString::fromLatin1(when) + "turned")) << letGo << angle;
+    for (const char* state : {"at rest", "moving", "come to rest"}) {
+        const QString name = QString::fromLatin1(state) + QStringLiteral(", ");
+        QTest::newRow(qPrintable(name + "repainted")) << state << none;
+        QTest::newRow(qPrintable(name + "moved")) << state << move;
+        QTest::newRow(qPrintable(name + "new caption")) << state << caption;
+        QTest::newRow(qPrintable(name + "new colour")) << state << colour;
+        QTest::newRow(qPrintable(name + "resized")) << state << size;
+        QTest::newRow(qPrintable(name + "new font")) << state << font;
+        QTest::newRow(qPrintable(name + "turned")) << state << angle;
     }
 }
 
-void PackControlsTest::shapePaintsTheSameAfterLettingGo() {
-    QFETCH(bool, letGoFirst);
+void PackControlsTest::shapePaintsTheSameKeptOrNot() {
+    QFETCH(QString, state);
     QFETCH(ShapeChange, change);
 
     QWidget board;
@@ -670,15 +670,21 @@ void PackControlsTest::shapePaintsTheSameAfterLettingGo() {
     auto* shape = new TLMDShapeControl(&board);
     MakeDiamond(*shape);
     shape->move(40, 30);
+    shape->SetMoving(state != "at rest");
     board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
-    QTRY_VERIFY(shape->HoldsPicture()); // painted
-    if (letGoFirst)
-        QTRY_VERIFY_WITH_TIMEOUT(!shape->HoldsPicture(), 5000);
+    shape->repaint();
+    // Kept only while moving.
+    QCOMPARE(shape->HoldsPicture(), shape->Moving());
+    if (state == "come to rest") {
+        shape->SetMoving(false);
+        QVERIFY(!shape->HoldsPicture());
+    }
     change(*shape);
     // What the board shows where the shape is, and the shape on its own.
     const QImage shown = board.grab(shape->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage own = Render(*shape);
+    QCOMPARE(shape->HoldsPicture(), shape->Moving());
 
     // A shape given the same from the start, painted on the same board.
     QWidget fresh;

@@ -84,20 +84,33 @@ void TMWform::concealClick(QObject*) {
     Timer2->start();
     LM3->move(LM3->x(), 456);
     LM2->move(OuterWidth() + LM2->width(), LM2->y());
+    markDiamondsMoving();
     rtimer->start();
+}
+
+// While they fly, the diamonds keep their pictures, so that a step only
+// copies them; each lets its picture go as it comes to rest.
+void TMWform::markDiamondsMoving() {
+    for (TLMDShapeControl* diamond : {LMSHAPE, LM2, LM3})
+        diamond->SetMoving(true);
 }
 
 void TMWform::Timer2Timer(QObject*) {
     LMSHAPE->move(LMSHAPE->x() + 25, LMSHAPE->y());
-    if (LMSHAPE->x() > PIC->x())
+    if (LMSHAPE->x() > PIC->x()) {
         Timer2->stop();
+        LMSHAPE->SetMoving(false);
+    }
 }
 
 void TMWform::rtimerTimer(QObject*) {
     LM3->move(LM3->x(), LM3->y() - 10);
     LM2->move(LM2->x() - 25, LM2->y());
-    if (LM2->x() < PIC->x() + 50)
+    if (LM2->x() < PIC->x() + 50) {
         rtimer->stop();
+        LM2->SetMoving(false);
+        LM3->SetMoving(false);
+    }
 }
 
 void TMWform::promptMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {

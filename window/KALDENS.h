@@ -450,6 +450,7 @@ private:
     // Writes every data file and returns the message of each that failed.
     QStringList writeDataFiles();
     void coverPages(bool covered);
+    void markDiamondsMoving();
     void firstActivation();
     void centreFrame();
     void centreFrameOnceKnown();

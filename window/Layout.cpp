@@ -157,6 +157,7 @@ void TMWform::createComponents() {
     // FormCreate.
     for (QTimer* t : {Timer1, Timer2, rtimer, Timer3})
         t->start();
+    markDiamondsMoving(); // they fly in from the start
 
     MyWave = new TLMDWaveList(this);
 

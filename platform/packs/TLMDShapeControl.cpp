@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QTimerEvent>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -15,9 +14,6 @@
 namespace {
 // How far the shadow lies below and to the right of the shape.
 int ShadowDepth(const QSize& s) { return std::clamp(std::min(s.width(), s.height()) / 20, 2, 6); }
-
-// How long a picture is kept after the control's last paint.
-constexpr int KeepPictureMs = 1000;
 
 // Sine and cosine of 0 to 359 degrees, as QTransform::rotate takes them from
 // the maths library: its factor from degrees to radians, and the compiler's
@@ -149,13 +145,10 @@ void TLMDShapeControl::changed() {
 
 void TLMDShapeControl::resizeEvent(QResizeEvent*) { picture_ = QImage(); }
 
-void TLMDShapeControl::timerEvent(QTimerEvent* e) {
-    if (e->timerId() != letGo_.timerId()) {
-        QWidget::timerEvent(e);
-        return;
-    }
-    letGo_.stop();
-    picture_ = QImage();
+void TLMDShapeControl::SetMoving(bool on) {
+    moving_ = on;
+    if (!on)
+        picture_ = QImage();
 }
 
 void TLMDShapeControl::changeEvent(QEvent* e) {
@@ -236,5 +229,6 @@ void TLMDShapeControl::paintEvent(QPaintEvent*) {
         render();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), picture_);
-    letGo_.start(KeepPictureMs, this);
+    if (!moving_)
+        picture_ = QImage();
 }

@@ -2,12 +2,11 @@
 // A filled shape with a caption: the cover's diamonds and its gradient strip.
 // The caption is drawn centred, turned by CaptionAngle degrees
 // (counter-clockwise), in the widget's font and FontColor. While the control
-// moves (the cover's fly-in) its picture is kept, so a step only copies it; a
-// second after its last paint the picture is let go, and the next paint draws
-// it again, the very same pixels.
+// is said to be moving (the cover's fly-in) its picture is kept, so that a
+// step only copies it; at rest every paint draws it afresh (the very same
+// pixels) and keeps nothing.
 #include "platform/core/TColor.h"
 
-#include <QBasicTimer>
 #include <QImage>
 #include <QString>
 #include <QTransform>
@@ -53,7 +52,10 @@ public:
     TColor ShadowColor() const { return shadowColor_; }
     void SetShadowColor(TColor c);
 
-    // Whether the picture is kept now.
+    // At rest unless told otherwise. Coming to rest lets the picture go.
+    bool Moving() const { return moving_; }
+    void SetMoving(bool on);
+    // Whether a picture is kept now.
     bool HoldsPicture() const { return !picture_.isNull(); }
 
     // The turn by whole degrees (counter-clockwise on the screen) that
@@ -66,7 +68,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent* e) override;
-    void timerEvent(QTimerEvent* e) override;
 
 private:
     void changed();
@@ -82,6 +83,6 @@ private:
     int captionAngle_ = 0;
     bool shadowVisible_ = false;
     TColor shadowColor_ = platform::clGray;
-    QImage picture_;    // at the control's size, on pages of its own
-    QBasicTimer letGo_; // runs from each paint while the picture is kept
+    bool moving_ = false;
+    QImage picture_; // at the control's size, on pages of its own
 };

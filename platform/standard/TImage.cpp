@@ -89,9 +89,14 @@ void TImage::paintEvent(QPaintEvent*) {
     } else if (picture.hasAlphaChannel() || !OnWholePixels(p)) {
         DrawStretched(p, rect(), picture); // scaled for this paint alone
     } else {
-        stretched_ = QImage(size(), QImage::Format_RGB32);
-        QPainter scale(&stretched_);
-        DrawStretched(scale, stretched_.rect(), picture);
+        QImage scaled(size(), QImage::Format_RGB32);
+        {
+            QPainter scale(&scaled);
+            DrawStretched(scale, scaled.rect(), picture);
+        }
+        // Kept at three bytes a pixel: the very pixels, a quarter less to
+        // keep (a paint copies them out again pixel by pixel).
+        stretched_ = scaled.convertToFormat(QImage::Format_RGB888);
         if (mayLetGo_) {
             // Only once: a control resized again keeps its picture.
             picture_ = QImage();

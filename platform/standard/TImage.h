@@ -10,7 +10,8 @@
 // picture.
 //
 // A stretched picture is scaled once to the control's size, as painting it
-// stretched would scale it, and that copy is what is painted. A picture from
+// stretched would scale it, and that copy (without the unused alpha byte) is
+// what is painted. A picture from
 // the resources is then let go (Picture() decodes it again when asked).
 #include <QImage>
 #include <QString>
