@@ -77,6 +77,19 @@ Blob FindColour(const QImage& img, QColor colour, int tolerance = 40) {
     return b;
 }
 
+// A diamond of the cover's size, its caption in yellow in the cover's face.
+void MakeDiamond(TLMDShapeControl& s, TColor brush, const QString& caption, int angle) {
+    s.resize(153, 121);
+    QFont f(QStringLiteral("Arial Black"));
+    f.setPixelSize(11);
+    s.setFont(f);
+    s.SetShape(TLMDShapeControl::stDiamond);
+    s.SetBrushColor(brush);
+    s.SetFontColor(platform::clYellow);
+    s.SetCaption(caption);
+    s.SetCaptionAngle(angle);
+}
+
 } // namespace
 
 class PackControlsTest : public QObject {
@@ -530,15 +543,7 @@ void PackControlsTest::shapeCaptionIsTurned() {
     QFETCH(int, angle);
 
     TLMDShapeControl diamond;
-    diamond.resize(153, 121);
-    QFont f(QStringLiteral("Arial Black"));
-    f.setPixelSize(11);
-    diamond.setFont(f);
-    diamond.SetShape(TLMDShapeControl::stDiamond);
-    diamond.SetBrushColor(platform::clMaroon);
-    diamond.SetFontColor(platform::clYellow);
-    diamond.SetCaption(QStringLiteral("Appointments"));
-    diamond.SetCaptionAngle(angle);
+    MakeDiamond(diamond, platform::clMaroon, QStringLiteral("Appointments"), angle);
 
     const Blob text = FindColour(Render(diamond), Qt::yellow, 60);
     QVERIFY(text.count > 30);
@@ -618,17 +623,9 @@ void PackControlsTest::shapeCaptionTurnIsRotate() {
 }
 
 namespace {
-// The cover's diamond, painted on a shown board.
-void MakeDiamond(TLMDShapeControl& s) {
-    s.resize(153, 121);
-    QFont f(QStringLiteral("Arial Black"));
-    f.setPixelSize(11);
-    s.setFont(f);
-    s.SetShape(TLMDShapeControl::stDiamond);
-    s.SetBrushColor(platform::clNavy);
-    s.SetFontColor(platform::clYellow);
-    s.SetCaption(QStringLiteral("Locations"));
-    s.SetCaptionAngle(50);
+// The cover's shadowed diamond.
+void MakeShadowedDiamond(TLMDShapeControl& s) {
+    MakeDiamond(s, platform::clNavy, QStringLiteral("Locations"), 50);
     s.SetShadowVisible(true);
 }
 
@@ -668,7 +665,7 @@ void PackControlsTest::shapePaintsTheSameKeptOrNot() {
     QWidget board;
     board.resize(400, 300);
     auto* shape = new TLMDShapeControl(&board);
-    MakeDiamond(*shape);
+    MakeShadowedDiamond(*shape);
     shape->move(40, 30);
     shape->SetMoving(state != "at rest");
     board.show();
@@ -690,7 +687,7 @@ void PackControlsTest::shapePaintsTheSameKeptOrNot() {
     QWidget fresh;
     fresh.resize(board.size());
     auto* same = new TLMDShapeControl(&fresh);
-    MakeDiamond(*same);
+    MakeShadowedDiamond(*same);
     change(*same);
     same->move(shape->pos());
     QCOMPARE(Render(*same), own);
