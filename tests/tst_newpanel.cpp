@@ -198,6 +198,50 @@ private slots:
         }
     }
 
+    // A panel painted while it has no caption draws one given later, in a
+    // font given later, as a panel that had both before its first paint;
+    // and a caption taken away leaves the bare panel.
+    void captionGivenAfterAPaint_data() {
+        QTest::addColumn<QString>("steps"); // after a first paint without a caption
+        QTest::addColumn<bool>("captioned");
+        QTest::newRow("caption") << "caption" << true;
+        QTest::newRow("font, then caption") << "font caption" << true;
+        QTest::newRow("caption, then font") << "caption font" << true;
+        QTest::newRow("caption, then none again") << "caption none" << false;
+    }
+    void captionGivenAfterAPaint() {
+        QFETCH(QString, steps);
+        QFETCH(bool, captioned);
+        const QString caption = QStringLiteral("Tuesday 3.15pm");
+        QFont big = QApplication::font();
+        big.setPointSize(20);
+        auto make = [](TNewPanel& p) {
+            p.resize(200, 50);
+            p.SetFontColor(platform::clBlue);
+        };
+        TNewPanel late;
+        make(late);
+        const QImage bare = Render(late);
+        for (const QString& step : steps.split(' ')) {
+            if (step == "caption")
+                late.SetCaption(caption);
+            else if (step == "none")
+                late.SetCaption(QString());
+            else if (step == "font")
+                late.setFont(big);
+            Render(late);
+        }
+        TNewPanel early;
+        make(early);
+        if (steps.contains("font"))
+            early.setFont(big);
+        if (captioned)
+            early.SetCaption(caption);
+        const QImage expected = Render(early);
+        QCOMPARE(Render(late), expected);
+        QCOMPARE(expected == bare, !captioned);
+    }
+
     void repaintRequestedAlsoForAnUnchangedColour_data() {
         QTest::addColumn<QByteArray>("property");
         QTest::newRow("BevelShadowColor") << QByteArray("BevelShadowColor");

@@ -96,6 +96,10 @@ void TPanel::paintEvent(QPaintEvent*) {
     }
     platform::FillRect(p, r, color_);
 
+    // A panel without a caption draws no text: its font's face is not
+    // loaded for it (most panels here only frame other controls).
+    if (caption_.isEmpty())
+        return;
     p.setFont(font());
     p.setPen(platform::ColorToRGB(fontColor_));
     p.setBrush(Qt::NoBrush);
@@ -109,8 +113,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     case taRightJustify: format |= platform::DT_RIGHT; break;
     default: format |= platform::DT_CENTER; break;
     }
-    if (!caption_.isEmpty())
-        platform::DrawText(p, caption_, band, format);
+    platform::DrawText(p, caption_, band, format);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* e) {
