@@ -5,6 +5,8 @@
 #   third.wav          three-note chime     PCM mono 8-bit 11025 Hz,   34688 sample bytes
 #   cover.jpg          cork board with pinned notes, 346x346 colour JPEG (about 26 KB)
 #   corkwise-icon.png  32x32 cork board with a pin, 24-bit RGB without alpha
+#   corkwise-icon.bmp  the same pixels as an uncompressed 24-bit BMP: the copy the
+#                      program carries, decoded by Qt's own code without libpng
 # The results are committed; run this again only to change them. sox runs in
 # repeatable mode (-R) and ImageMagick with fixed seeds, so a rerun gives the
 # same sounds and pictures on the same tool versions.
@@ -131,5 +133,6 @@ convert -size 28x28 xc:"#b4834f" -seed 5 -attenuate 0.8 +noise Gaussian -blur 0x
   -fill "#00000070" -draw "circle 18,10 18,6" -fill "#d2232a" -draw "circle 16,8 16,4" \
   -fill "#ffffffc0" -draw "point 15,7" -draw "point 14,7" -draw "point 15,6" \
   -alpha off -define png:color-type=2 -define png:bit-depth=8 -strip "PNG24:$out/corkwise-icon.png"
+convert "$out/corkwise-icon.png" -type TrueColor "BMP3:$out/corkwise-icon.bmp"
 
 ls -l "$out"

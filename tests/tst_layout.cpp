@@ -40,6 +40,29 @@ private slots:
         QCOMPARE(w_->OuterWidth(), 1077);
     }
 
+    // The window's icon, at the sizes the window hands to the desktop and at
+    // the sizes a task bar or a switcher asks for, has the pixels of the
+    // icon as drawn. No size: each size the window hands over.
+    void windowIconIsTheDrawnIcon_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("handed to the desktop") << QSize();
+        for (int side : {16, 22, 24, 32, 48})
+            QTest::newRow(qPrintable(QStringLiteral("asked for %1").arg(side))) << QSize(side, side);
+    }
+    void windowIconIsTheDrawnIcon() {
+        QFETCH(QSize, size);
+        const QImage drawnImage(QStringLiteral(CORKWISE_SOURCE_MEDIA "/corkwise-icon.png"), "PNG");
+        QVERIFY(!drawnImage.isNull());
+        const QIcon drawn(QPixmap::fromImage(drawnImage));
+        const QList<QSize> sizes = size.isValid() ? QList<QSize>{size} : w_->windowIcon().availableSizes();
+        QVERIFY(!sizes.isEmpty());
+        for (const QSize& s : sizes) {
+            const QImage shown = w_->windowIcon().pixmap(s).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown, drawn.pixmap(s).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
     void palette_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("property");

@@ -429,18 +429,23 @@ private slots:
         QCOMPARE(frame.grab().toImage(), expected.grab().toImage());
     }
 
+    // The program carries the icon as a 24-bit BMP (decoded without libpng);
+    // its pixels are those of the icon as drawn (make-media.sh's PNG).
     void icon() {
-        const QByteArray png = Resource(QStringLiteral(":/media/corkwise-icon.png"));
-        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
-        QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
-        QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), 32u);
-        QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), 32u);
-        QCOMPARE(int(quint8(png[24])), 8); // bits per channel
-        QCOMPARE(int(quint8(png[25])), 2); // truecolour, no alpha: 24 bits a pixel
+        const QByteArray bmp = Resource(QStringLiteral(":/media/corkwise-icon.bmp"));
+        QVERIFY(bmp.startsWith("BM"));
+        QCOMPARE(qFromLittleEndian<quint32>(bmp.constData() + 14), 40u); // the plain info header
+        QCOMPARE(qFromLittleEndian<qint32>(bmp.constData() + 18), 32);
+        QCOMPARE(qFromLittleEndian<qint32>(bmp.constData() + 22), 32);
+        QCOMPARE(qFromLittleEndian<quint16>(bmp.constData() + 28), quint16(24)); // bits a pixel, no alpha
+        QCOMPARE(qFromLittleEndian<quint32>(bmp.constData() + 30), 0u);          // not compressed
 
-        const QImage img = QImage::fromData(png);
+        const QImage img = QImage::fromData(bmp, "BMP");
         QCOMPARE(img.size(), QSize(32, 32));
         QVERIFY(!img.hasAlphaChannel());
+        const QImage drawn(QStringLiteral(CORKWISE_SOURCE_MEDIA "/corkwise-icon.png"), "PNG");
+        QCOMPARE(drawn.size(), QSize(32, 32));
+        QCOMPARE(img.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
     }
 
     void helpTextFixedLines_data() {

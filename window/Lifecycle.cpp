@@ -78,9 +78,11 @@ TMWform::TMWform(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1071, 707);
-    // Read as the PNG it is: an icon made from the file name would have
-    // every image-format plugin loaded to look at its content.
-    QImageReader icon(QStringLiteral(":/media/corkwise-icon.png"), "png");
+    // Read as the BMP it is: an icon made from the file name would have
+    // every image-format plugin loaded to look at its content. A BMP is
+    // decoded by Qt's own code, where a PNG would bring in libpng and zlib
+    // for this one small picture.
+    QImageReader icon(QStringLiteral(":/media/corkwise-icon.bmp"), "bmp");
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     createComponents();
